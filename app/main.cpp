@@ -1,0 +1,73 @@
+// The orveil executable: reads the options, opens the window (or runs headless) and runs the game.
+
+#include "engine/app/Application.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PersistentData.h"
+#include "game/core/data/GameTables.h"
+#include "game/scenes/GameScenes.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"Orveil: defend your home star, build up its base, mine meteors and conquer the stars around it."};
+    cli.set_version_flag("--version", std::string("orveil ") + ORVEIL_VERSION);
+
+    bool headless = false;
+    std::string dataDir;
+    std::string sceneName;
+    std::optional<std::uint64_t> seed;
+    std::optional<float> fixedDt;
+    std::optional<double> runFor;
+    std::string logFile;
+    bool verbose = false;
+    cli.add_flag("--headless", headless, "Run without a window and without sound");
+    cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log (default: the per-user folder)");
+    cli.add_option("--scene", sceneName, "Start directly in this scene (test mode), e.g. MainScene");
+    cli.add_option("--seed", seed, "Seed of the random source");
+    cli.add_option("--fixed-dt", fixedDt, "Every frame lasts exactly this many seconds")
+        ->check(CLI::Range(0.001f, 1.0f));
+    cli.add_option("--run-for", runFor, "Quit after this many seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--log", logFile, "Write the log to this file (default: orveil.log in the data folder)");
+    cli.add_flag("--verbose", verbose, "Also log debug lines on the console");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::Log::Init(verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    const std::filesystem::path saveFolder = dataDir.empty() ? engine::PersistentData::DefaultPath() : std::filesystem::path(dataDir);
+    if (saveFolder.empty() || !engine::PersistentData::SetPath(saveFolder)) {
+        return 1;
+    }
+    engine::Log::SetFile(logFile.empty() ? (saveFolder / "orveil.log").string() : logFile);
+    engine::Log::Info("orveil {} starting; data folder {}", ORVEIL_VERSION, saveFolder.string());
+
+    GameTablesLoad load = LoadGameTables(engine::DataDir() / "tables");
+    if (!load.IsLoaded()) {
+        engine::Log::Error("The game data has {} problem(s); the game cannot start", load.errors.size());
+        return 2;
+    }
+
+    engine::ApplicationOptions options;
+    options.headless = headless;
+    options.fixedDeltaSeconds = fixedDt;
+    if (seed) {
+        options.seed = *seed;
+    }
+    engine::Application app(options);
+    GameScenes::Register(app.scenes, *load.tables);
+
+    const std::string startScene = sceneName.empty() ? std::string(GameScenes::bootScene) : sceneName;
+    if (!app.scenes.HasScene(startScene)) {
+        engine::Log::Error("Scene '{}' couldn't be loaded because it is not in the build", startScene);
+        return 2;
+    }
+    app.scenes.LoadSceneImmediate(startScene);
+    const int code = app.Run(runFor);
+    engine::Log::Info("orveil stopped after {} frames ({:.2f} s of game time)", app.clock.frameCount,
+        app.clock.unscaledTime);
+    return code;
+}

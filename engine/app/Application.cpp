@@ -1,0 +1,191 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+namespace {
+Application* currentApp = nullptr;
+int targetFps = 50;
+constexpr int kMaxFixedStepsPerFrame = 8; // no catch-up spiral after a long stall
+} // namespace
+
+Application::Application(ApplicationOptions options) : random(options.seed), options_(std::move(options))
+{
+    if (currentApp != nullptr) {
+        RaiseFault("only one Application can run at a time");
+    }
+    currentApp = this;
+    Clock::SetCurrent(&clock);
+    Random::SetCurrent(&random);
+    Scheduler::SetCurrent(&scheduler);
+    TweenManager::SetCurrent(&tweens);
+    Localization::SetCurrent(&localization);
+    SceneManager::SetCurrent(&scenes);
+    if (!options_.headless) {
+        window_ = Window::Open(options_.windowTitle, options_.windowWidth, options_.windowHeight);
+        if (!window_) {
+            Log::Warn("Running without a window");
+            options_.headless = true;
+        }
+    }
+}
+
+Application::~Application()
+{
+    // Objects go first, while the services their hooks use are still current.
+    scenes.DestroyEverything();
+    tweens.KillAll(false);
+    window_.reset();
+    SceneManager::SetCurrent(nullptr);
+    Localization::SetCurrent(nullptr);
+    TweenManager::SetCurrent(nullptr);
+    Scheduler::SetCurrent(nullptr);
+    Random::SetCurrent(nullptr);
+    Clock::SetCurrent(nullptr);
+    currentApp = nullptr;
+}
+
+Application& Application::Current()
+{
+    if (currentApp == nullptr) {
+        RaiseFault("no Application is running");
+    }
+    return *currentApp;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFps = framesPerSecond; }
+
+int Application::targetFrameRate() { return targetFps; }
+
+void Application::SetKeepScreenOn(bool keepOn)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return;
+    }
+    if (keepOn) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void Application::Frame(float realSeconds)
+{
+    // 1. Time.
+    clock.BeginFrame(realSeconds);
+
+    // 2. Input and window events.
+    if (window_) {
+        const WindowEvents events = window_->PollEvents();
+        if (events.minimised) {
+            Pause(true);
+        }
+        if (events.restored) {
+            Pause(false);
+        }
+        if (events.quitRequested) {
+            Quit();
+        }
+    }
+    if (inputStep) {
+        Guard("input", inputStep);
+    }
+
+    // 3. Physics: fixed steps of scaled time, with their trigger and contact callbacks.
+    physicsAccumulator_ += clock.deltaTime;
+    int steps = 0;
+    while (physicsAccumulator_ >= Clock::fixedDeltaTime - 1e-6 && steps < kMaxFixedStepsPerFrame) {
+        physicsAccumulator_ -= Clock::fixedDeltaTime;
+        ++steps;
+        if (fixedStep) {
+            Guard("physics step", [&] { fixedStep(Clock::fixedDeltaTime); });
+        }
+    }
+    if (steps == kMaxFixedStepsPerFrame) {
+        physicsAccumulator_ = 0.0;
+    }
+
+    // 4. Start, then Update.
+    scenes.StartAndUpdate();
+    // 5. Routines and tasks whose wait is over.
+    scheduler.Tick();
+    // 6. Tweens.
+    tweens.Update(clock.deltaTime, clock.unscaledDeltaTime);
+    // 7. LateUpdate.
+    scenes.LateUpdate();
+    // 8. A requested scene load, then the destroy queue.
+    scenes.EndOfFrame();
+    // 9. Render.
+    if (window_) {
+        if (renderStep) {
+            Guard("render", renderStep);
+        } else {
+            window_->Present(Color{0.02f, 0.03f, 0.08f, 1.0f});
+        }
+    }
+}
+
+int Application::Run(std::optional<double> runForSeconds)
+{
+    using SteadyClock = std::chrono::steady_clock;
+    auto last = SteadyClock::now();
+    auto nextFrame = last;
+    double ranFor = 0.0;
+    while (!quitRequested_) {
+        const bool paced = !options_.headless && targetFps > 0;
+        float delta = 0.0f;
+        if (options_.fixedDeltaSeconds) {
+            delta = *options_.fixedDeltaSeconds;
+        } else if (options_.headless) {
+            delta = 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 50);
+        } else {
+            const auto now = SteadyClock::now();
+            delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        Frame(delta);
+        ranFor += delta;
+        if (runForSeconds && ranFor >= *runForSeconds - 0.5 * delta) {
+            Quit();
+        }
+        if (paced) {
+            const auto frameTime = std::chrono::duration_cast<SteadyClock::duration>(
+                std::chrono::duration<double>(1.0 / targetFps));
+            nextFrame += frameTime;
+            const auto now = SteadyClock::now();
+            if (nextFrame > now) {
+                std::this_thread::sleep_until(nextFrame);
+            } else {
+                nextFrame = now; // behind: no catch-up
+            }
+        }
+    }
+    SendQuitNotice();
+    return 0;
+}
+
+void Application::Pause(bool isPaused)
+{
+    if (isPaused == isPaused_) {
+        return;
+    }
+    isPaused_ = isPaused;
+    scenes.BroadcastApplicationPause(isPaused);
+}
+
+void Application::SendQuitNotice()
+{
+    if (quitNoticeSent_) {
+        return;
+    }
+    quitNoticeSent_ = true;
+    scenes.BroadcastApplicationQuit();
+}
+
+} // namespace engine

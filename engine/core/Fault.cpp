@@ -1,0 +1,16 @@
+#include "engine/core/Fault.h"
+
+namespace engine {
+
+void ReportFault(std::string_view where, const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error("Fault in {}: {}", where, e.what());
+    } catch (...) {
+        Log::Error("Fault in {}: unknown exception", where);
+    }
+}
+
+} // namespace engine

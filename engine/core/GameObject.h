@@ -1,0 +1,147 @@
+#pragma once
+// A named thing in a scene: a Transform plus any number of components.
+
+#include "engine/core/Component.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Transform.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class SceneManager;
+
+class GameObject final : public LifeOwner {
+public:
+    /// Creates an active object under `parent` (or at the root of the active scene).
+    /// Its components wake at once, unless a scene or template is being built.
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+    /// First active object with this name in the loaded scenes, or nullptr.
+    static GameObject* Find(std::string_view name);
+
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    /// Activates or deactivates this object; the hooks of its whole subtree follow at once.
+    void SetActive(bool value);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    Scene& scene() const { return *scene_; }
+    /// True from the moment Destroy is requested (or its scene starts unloading) until it is gone.
+    bool IsDestroying() const;
+
+    template <class T, class... A>
+    T& AddComponent(A&&... args)
+    {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+
+    /// First component of type T (a class or an interface), or nullptr.
+    template <class T>
+    T* GetComponent() const
+    {
+        for (const auto& c : components_) {
+            if (!c->destroyed_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyed_) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+
+    /// First T on this object or a descendant, depth first; inactive descendants are skipped
+    /// unless `includeInactive`.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        T* found = nullptr;
+        VisitSubtree(includeInactive, [&](const GameObject& go) {
+            if (found == nullptr) {
+                found = go.GetComponent<T>();
+            }
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        std::vector<T*> found;
+        VisitSubtree(includeInactive, [&](const GameObject& go) {
+            for (T* t : go.GetComponents<T>()) {
+                found.push_back(t);
+            }
+            return true;
+        });
+        return found;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Transform;
+    friend class Component;
+    friend class Scene;
+    friend class SceneManager;
+
+    GameObject(std::string objectName, Scene& owner);
+
+    void Attach(std::unique_ptr<Component> component);
+    /// Calls `visit` on this object and its descendants until it returns false.
+    void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    void RefreshSubtree(bool stopRoutinesIfInactive);
+    /// Links the transform under `newParent` (via `link`) and moves ownership between scenes if needed.
+    static void Reparent(GameObject& go, Transform* newParent, const std::function<void()>& link);
+
+    Transform transform_;
+    Scene* scene_;
+    bool activeSelf_ = true;
+    bool destroyQueued_ = false;
+    bool destroyed_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const
+{
+    return gameObject_->GetComponent<T>();
+}
+
+/// Requests the destruction of an object (with its children) or a component at the end of the frame.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+/// Keeps a root object (and its children) alive across scene loads.
+void DontDestroyOnLoad(GameObject& object);
+
+} // namespace engine

@@ -1,0 +1,161 @@
+#pragma once
+// Knows every scene by name, loads them, keeps objects across loads and runs the object lifecycle.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/tasks/Completion.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Progress of a background scene load.
+class AsyncOperation {
+public:
+    AsyncOperation() = default;
+    bool isDone() const { return state_ && state_->isDone; }
+    /// True when the scene could not be loaded (it is not registered).
+    bool failed() const { return !state_ || state_->failed; }
+    float progress() const { return isDone() ? 1.0f : 0.0f; }
+    /// Awaitable: resumes once the scene is built.
+    const Completion& done() const { return state_->done; }
+
+private:
+    friend class SceneManager;
+    struct State {
+        bool isDone = false;
+        bool failed = false;
+        Completion done = Completion::Make();
+    };
+    std::shared_ptr<State> state_;
+};
+
+class SceneManager {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    static SceneManager& Current();
+    static void SetCurrent(SceneManager* manager);
+
+    /// Registers a scene; build indices follow registration order (the boot scene first).
+    void Register(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    int SceneCountInBuildSettings() const { return static_cast<int>(registry_.size()); }
+    const std::string& SceneNameAt(int buildIndex) const;
+
+    /// Tears the current scene down and builds `name` right now. Used at start-up and by tests.
+    void LoadSceneImmediate(std::string_view name);
+    /// Requests a load; it happens at the end of this frame.
+    void LoadScene(std::string_view name);
+    /// Requests a background load: built at the end of the next frame, then `isDone`.
+    AsyncOperation LoadSceneAsync(std::string_view name);
+    bool isLoadPending() const { return pending_.has_value(); }
+
+    Scene& GetActiveScene();
+    Scene& PersistentScene() { return *persistent_; }
+    /// The scenes searched by look-ups: the active scene, then the objects kept across loads.
+    std::vector<Scene*> LoadedScenes();
+
+    /// Frame step: Start of components not yet started, then Update of every active one.
+    void StartAndUpdate();
+    void LateUpdate();
+    /// Frame step: a requested scene load, then the destroy queue.
+    void EndOfFrame();
+
+    void BroadcastApplicationPause(bool isPaused);
+    void BroadcastApplicationQuit();
+    /// Destroys every object of every scene, running their disable and destroy hooks.
+    void DestroyEverything();
+
+    // Object lifecycle, used by GameObject and Component.
+    GameObject& CreateObject(std::string name, Transform* parent);
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+    void MarkPersistent(GameObject& object);
+    void Register(Component& component);
+    /// While building a scene or a template, new components wake only when the outermost build ends.
+    bool IsDeferringAwake() const { return deferDepth_ > 0; }
+    void Defer(GameObject& object) { deferred_.emplace_back(&object); }
+    void BeginDeferredAwake() { ++deferDepth_; }
+    void EndDeferredAwake();
+    void MoveSubtree(GameObject& root, Scene& to);
+
+    size_t ComponentCount() const { return components_.size() + pendingComponents_.size(); }
+
+private:
+    struct Entry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation::State> op;
+        bool waitOneFrame;
+    };
+
+    const Entry* FindEntry(std::string_view name) const;
+    void PerformLoad(const Entry& entry);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CollectGarbage();
+
+    std::vector<Entry> registry_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::optional<PendingLoad> pending_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingComponents_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Ref<GameObject>> deferred_;
+    std::vector<std::unique_ptr<Component>> graveyard_;
+    int deferDepth_ = 0;
+    bool needsCompaction_ = false;
+};
+
+/// First component of type T on an active object of the loaded scenes, or nullptr.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false)
+{
+    for (Scene* scene : SceneManager::Current().LoadedScenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (!includeInactive && !root->activeSelf()) {
+                continue;
+            }
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+{
+    std::vector<T*> all;
+    for (Scene* scene : SceneManager::Current().LoadedScenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (!includeInactive && !root->activeSelf()) {
+                continue;
+            }
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive)) {
+                all.push_back(t);
+            }
+        }
+    }
+    return all;
+}
+
+} // namespace engine

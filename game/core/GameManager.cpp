@@ -1,0 +1,292 @@
+#include "game/core/GameManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/localization/Localization.h"
+#include "engine/tasks/WaitForSeconds.h"
+#include "engine/tasks/WaitUntil.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/interface/HpBar.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr int kTargetFrameRate = 50;
+constexpr float kGoldCountSeconds = 0.5f;
+constexpr float kPulseSeconds = 0.2f;
+
+// Nearest integer with halves to the even neighbour, clamped into 64 bits; NaN counts as nothing.
+int64_t ToGoldInteger(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double rounded = std::nearbyint(value);
+    // 2^63 is exact in a double; everything at or beyond it does not fit.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (rounded >= kLimit) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (rounded < -kLimit) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(rounded);
+}
+
+} // namespace
+
+void GameManager::Awake()
+{
+    Singleton<GameManager>::Awake();
+    // A copy applies these too before it goes; they are the same for every hub.
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    engine::Application::SetKeepScreenOn(true);
+    if (mainCanvas) {
+        mainCanvas->SetEnabled(false);
+    }
+    InstallLocales();
+}
+
+void GameManager::OnEnable()
+{
+    if (!isGameTestCheck) {
+        return;
+    }
+    nowSceneName = "MainScene";
+    if (engine::SceneManager::Current().GetActiveScene().name == "StarBase" && stateUI) {
+        stateUI->SetActive(false);
+    }
+}
+
+void GameManager::Start()
+{
+    // A copy found in a newly loaded scene is already on its way out.
+    if (gameObject().IsDestroying()) {
+        return;
+    }
+    mainCamera = engine::Camera::main();
+    if (!fadeInOutImage.empty() && fadeInOutImage.front()) {
+        loadImageOrgColor = fadeInOutImage.front()->color;
+    }
+    isSpeedState = false;
+    if (!isGameTestCheck) {
+        return;
+    }
+    const engine::Scene& active = engine::SceneManager::Current().GetActiveScene();
+    if (active.buildIndex != 0 && mainCanvas && !mainCanvas->enabled()) {
+        mainCanvas->SetEnabled(true);
+        ReadyToCamera().Forget();
+    }
+    if (active.name != "IntroScene") {
+        isAdmobState = true;
+        generalMethod->StartAdmob();
+    }
+}
+
+void GameManager::OnDisable()
+{
+    for (const engine::DelegateId id : codeSoundListeners_) {
+        soundValueEvent.Remove(id);
+    }
+    codeSoundListeners_.clear();
+    if (IsRegisteredInstance()) {
+        engine::TweenManager::Current().KillAll();
+    } else {
+        // A copy being removed must not stop the registered hub's count-ups or anyone's window tweens.
+        engine::TweenManager::Current().Kill(this);
+    }
+}
+
+engine::DelegateId GameManager::AddSoundValueListener(
+    std::function<void()> handler, const void* key, engine::LifeToken owner)
+{
+    const engine::DelegateId id = soundValueEvent.Add(std::move(handler), key, std::move(owner));
+    codeSoundListeners_.push_back(id);
+    return id;
+}
+
+void GameManager::InstallLocales()
+{
+    engine::Localization& localization = engine::Localization::Current();
+    static constexpr std::array<std::string_view, 4> codes = {"en", "ja", "ko", "es"};
+    const std::vector<engine::Locale>& available = localization.AvailableLocales();
+    bool isInstalled = available.size() == Util::localeNames.size();
+    for (size_t i = 0; isInstalled && i < available.size(); ++i) {
+        isInstalled = available[i].name == Util::localeNames[i] && available[i].code == codes[i];
+    }
+    if (isInstalled) {
+        return;
+    }
+    std::vector<engine::Locale> locales;
+    for (size_t i = 0; i < Util::localeNames.size(); ++i) {
+        locales.push_back(engine::Locale{std::string(Util::localeNames[i]), std::string(codes[i])});
+    }
+    localization.SetAvailableLocales(std::move(locales));
+}
+
+void GameManager::GoldAdd(int64_t gold, bool isSoundPlay)
+{
+    _gold = goldAmount;
+    int64_t total = 0;
+    if (__builtin_add_overflow(goldAmount, gold, &total)) {
+        total = gold > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    goldAmount = total;
+    animationGold = total;
+    if (total <= 0) {
+        goldAmount = 0;
+        ShowGold(0);
+        return;
+    }
+    if (isSoundPlay) {
+        PlaySound(static_cast<int>(Util::SoundName::CoinUpDown));
+    }
+    // A count-up already running keeps going; each one ends by showing the total of that moment.
+    const int64_t start = _gold;
+    engine::Tweens::To<int64_t>([start] { return start; }, [this](int64_t value) { animationGold = value; }, total,
+        kGoldCountSeconds, this, Life())
+        .OnUpdate([this] { ShowGold(animationGold); })
+        .OnComplete([this] { ShowGold(goldAmount); });
+}
+
+void GameManager::ShowGold(int64_t value)
+{
+    const std::string text = GoldTextConvert(value);
+    goldText->SetText(text);
+    goldInventoryText->SetText(text);
+}
+
+void GameManager::HpControl(float _damage)
+{
+    if (!isAttackStage) {
+        return;
+    }
+    nowHP -= _damage;
+    if (nowHP <= 0.0f) {
+        soundStop.Invoke("bg", 0);
+        isAttackStage = false;
+        nowHP = 0.0f;
+        generalMethod->LoseAnimation();
+    }
+    HpBar::hpDamage.Invoke(_damage);
+}
+
+void GameManager::SetStarHp(float hp)
+{
+    maxHP = hp;
+    nowHP = hp;
+}
+
+void GameManager::SoundValue(float _fxSound, float _bgSound)
+{
+    fxSound = _fxSound;
+    bgSound = _bgSound;
+    soundValueEvent.InvokeIfAny();
+}
+
+void GameManager::UserLocalization(int index)
+{
+    engine::Localization& localization = engine::Localization::Current();
+    localization.SelectLocale(index);
+    userLanguage = localization.SelectedLocale().name;
+}
+
+void GameManager::PlaySound(int index) { soundPlay.Invoke("fx", index); }
+
+int GameManager::Choose(const std::vector<float>& probs) const
+{
+    return ChooseWith(probs, engine::Random::Current().Value());
+}
+
+int GameManager::ChooseWith(const std::vector<float>& probs, float uniform01)
+{
+    if (probs.empty()) {
+        return -1;
+    }
+    std::vector<float> sums;
+    sums.reserve(probs.size());
+    float total = 0.0f;
+    for (const float p : probs) {
+        total += p;
+        sums.push_back(total);
+    }
+    const float r = total * uniform01;
+    for (size_t i = 0; i < sums.size(); ++i) {
+        if (sums[i] > r) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(probs.size()) - 1;
+}
+
+std::string GameManager::GoldTextConvert(int32_t value) { return GoldTextConvert(static_cast<int64_t>(value)); }
+
+std::string GameManager::GoldTextConvert(int64_t value)
+{
+    if (value <= 0) {
+        return "0";
+    }
+    const std::string digits = std::to_string(value);
+    std::string text;
+    text.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text.push_back(',');
+        }
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
+std::string GameManager::GoldTextConvert(float value) { return GoldTextConvert(static_cast<double>(value)); }
+
+std::string GameManager::GoldTextConvert(double value) { return GoldTextConvert(ToGoldInteger(value)); }
+
+engine::Task<bool> GameManager::ScaleXYtweenView(
+    engine::Transform& view, float value, float durationSeconds, bool isXaxis, bool isSounPlay)
+{
+    if (isSounPlay) {
+        PlaySound(static_cast<int>(Util::SoundName::ClickSound));
+    }
+    engine::Tween tween = isXaxis ? engine::Tweens::ScaleX(view, value, durationSeconds)
+                                  : engine::Tweens::ScaleY(view, value, durationSeconds);
+    co_await tween.SetEase(engine::Ease::OutBounce).AwaitCompletion();
+    // Only the key is read from here on: the view may be gone, and then nothing tweens it any more.
+    const void* viewKey = &view;
+    co_await engine::WaitUntil([viewKey] { return !engine::TweenManager::Current().IsTweening(viewKey); });
+    co_return true;
+}
+
+engine::Task<bool> GameManager::ClickTweenView(engine::Transform& view, float scaleValue)
+{
+    const engine::Ref<engine::GameObject> viewObject = &view.gameObject();
+    const void* viewKey = &view;
+    const engine::Vector3 orgScale = view.localScale;
+    co_await engine::Tweens::Scale(view, orgScale + engine::Vector3{scaleValue, scaleValue, scaleValue}, kPulseSeconds)
+        .AwaitCompletion();
+    if (!viewObject) {
+        co_return false;
+    }
+    co_await engine::Tweens::Scale(view, orgScale, kPulseSeconds).AwaitCompletion();
+    co_await engine::WaitUntil([viewKey] { return !engine::TweenManager::Current().IsTweening(viewKey); });
+    co_return static_cast<bool>(viewObject);
+}
+
+void GameManager::UIcontrol(bool isShowCheck) { stateUI->SetActive(isShowCheck); }
+
+engine::Task<void> GameManager::ReadyToCamera()
+{
+    co_await engine::Wait(1.0f);
+    CameraSearch();
+}
+
+void GameManager::CameraSearch() { mainCamera = engine::FindObjectOfType<engine::Camera>(); }

@@ -1,0 +1,78 @@
+#pragma once
+// The hub's long-lived helper: the item catalogue, the message panel, the meteor mineral lists, the wave size
+// and the working state of the advertisement offers and of background mining.
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class SpriteAtlas;
+}
+
+struct Item;
+class MessageBox;
+class GoogleAdmob;
+class StageManager;
+
+class GeneralMethod : public engine::Component {
+public:
+    /// The item catalogue, searched by `itemID`; the entries live in the game tables.
+    std::vector<const Item*> items;
+    /// The shared message panel.
+    engine::Ref<MessageBox> message;
+    /// The minerals of the first and of the second meteor.
+    std::vector<const Item*> itmeTypeA;
+    std::vector<const Item*> itmeTypeB;
+    /// The HUD label showing the stage index.
+    engine::Ref<engine::Text> indexText;
+    /// Pictures of the defence weapons, looked up by the weapon's `itemName`.
+    const engine::SpriteAtlas* imageDefender = nullptr;
+    /// The rewarded-advertisement banner.
+    engine::Ref<GoogleAdmob> admob;
+    /// The double-speed badge.
+    engine::Ref<engine::GameObject> speedCountView;
+    /// The main scene's wave manager while it is enabled; set by the wave manager itself.
+    engine::Ref<StageManager> stageManager;
+
+    /// Minerals delivered by mining ships in delivery order; in memory only, never saved.
+    std::vector<const Item*> miningItem;
+    /// Raised when a wave is lost: every live enemy ship goes back to its pool.
+    engine::Delegate<void()> battleShipCheck{"battleShipCheck"};
+
+    /// The running background-mining loop, if any.
+    engine::RoutineHandle runRest;
+    /// Seconds of game time between two background-mining cycles.
+    float delay3 = 180.0f;
+    /// The mineral granted last to a type-A and to a type-B ship by background mining.
+    const Item* typeAItem = nullptr;
+    const Item* typeBItem = nullptr;
+    /// Number of mining ships of each type counted by background mining.
+    int typeA = 0;
+    int typeB = 0;
+    /// The `chance` weights of `itmeTypeA` and `itmeTypeB` in list order; built by the first mining loop.
+    std::vector<float> chanceTypeA;
+    std::vector<float> chanceTypeB;
+
+    /// The wave size: ships in the next wave between waves, ships still to destroy during one. Saved.
+    int indexEnemy = 0;
+    int orgIndexEnemy = 0;
+    bool isEnemyIndexAddCheck = false;
+
+    /// Weights of the two advertisement offers (gold, double speed).
+    std::vector<float> admobChoose{40.0f, 60.0f};
+    /// Base gold of the gold offer.
+    int64_t admobGold = 5000;
+    /// The offer kind chosen last.
+    int choose = 1;
+
+    /// Starts the lost-battle sequence after the home star's HP reached zero.
+    void LoseAnimation();
+    /// Starts the loop of advertisement offers.
+    void StartAdmob();
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A placeable base item: the generator or a production machine with its product and time.
+
+#include "game/core/Util.h"
+#include "game/core/data/Item.h"
+
+#include <cstdint>
+#include <string>
+
+struct MapItemValue {
+    /// Id saved with a placed item.
+    std::string mapItemID;
+    /// Sprite name of the catalogue picture.
+    std::string itemImage;
+    /// Name of the template builder of the placed object.
+    std::string itemObject;
+    Util::ItemType type = Util::ItemType::BuilderItem;
+    /// Build cost in gold.
+    int32_t gold = 0;
+    /// "Map Item" key of the name; "Generator" for the power source.
+    std::string itemName;
+    /// Production time in seconds.
+    int32_t time = 0;
+    /// The product; points into the item catalogue, none for the generator.
+    const Item* itemComplete = nullptr;
+};

@@ -1,0 +1,265 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "support/EngineHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every lifecycle call it receives into the journal as "<name>.<hook>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onAwake;
+
+protected:
+    void Awake() override
+    {
+        Note("Awake");
+        if (onAwake) {
+            onAwake(*this);
+        }
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override
+    {
+        Note("Update");
+        if (onUpdate) {
+            onUpdate(*this);
+        }
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { journal.push_back(label_ + "." + hook); }
+    std::string label_;
+};
+
+std::vector<std::string> Take()
+{
+    std::vector<std::string> out;
+    out.swap(journal);
+    return out;
+}
+
+using Lines = std::vector<std::string>;
+
+// Starts every test with an empty journal; the previous test's teardown writes into it too.
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    void TearDown() override { journal.clear(); }
+};
+
+} // namespace
+
+TEST_F(Lifecycle, SceneLoadTearsDownThenBuildsAndKeepsPersistentObjects)
+{
+    support::EngineHarness h;
+    Ref<GameObject> kept;
+    Ref<GameObject> dropped;
+    h.scenes().Register("Second", [](Scene&) { GameObject::Create("C").AddComponent<Recorder>("C"); });
+    h.LoadScene("First", [&](Scene&) {
+        GameObject& a = GameObject::Create("A");
+        a.AddComponent<Recorder>("A");
+        DontDestroyOnLoad(a);
+        GameObject& b = GameObject::Create("B");
+        b.AddComponent<Recorder>("B");
+        // Nothing wakes while the scene is still being built.
+        EXPECT_TRUE(journal.empty());
+        kept = &a;
+        dropped = &b;
+    });
+    EXPECT_EQ(Take(), (Lines{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"A.Start", "B.Start", "A.Update", "B.Update"}));
+
+    h.scenes().LoadScene("Second");
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"A.Update", "B.Update", "B.OnDisable", "B.OnDestroy", "C.Awake", "C.OnEnable"}));
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(h.scenes().GetActiveScene().name, "Second");
+
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"C.Start", "A.Update", "C.Update"}));
+}
+
+TEST_F(Lifecycle, WhatIsCreatedDuringAFrameStartsNextFrame)
+{
+    support::EngineHarness h;
+    h.LoadScene("S", [](Scene&) {
+        auto& spawner = GameObject::Create("Spawner").AddComponent<Recorder>("P");
+        spawner.onUpdate = [](Recorder& self) {
+            self.onUpdate = nullptr;
+            GameObject::Create("Child").AddComponent<Recorder>("N");
+        };
+    });
+    Take();
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"P.Start", "P.Update", "N.Awake", "N.OnEnable"}));
+    h.Step();
+    // Every Start of a frame runs before its first Update.
+    EXPECT_EQ(Take(), (Lines{"N.Start", "P.Update", "N.Update"}));
+}
+
+TEST_F(Lifecycle, ActivationDrivesEnableHooksAndAwakeRunsOnce)
+{
+    support::EngineHarness h;
+    GameObject* parent = nullptr;
+    h.LoadScene("S", [&](Scene&) {
+        parent = &GameObject::Create("Parent");
+        GameObject& child = GameObject::Create("Child", &parent->transform());
+        child.AddComponent<Recorder>("K");
+        GameObject& sleeper = GameObject::Create("Sleeper");
+        sleeper.AddComponent<Recorder>("Z");
+        sleeper.SetActive(false);
+    });
+    EXPECT_EQ(Take(), (Lines{"K.Awake", "K.OnEnable"})) << "an inactive object does not wake";
+
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"K.OnDisable"}));
+    h.Step();
+    EXPECT_TRUE(Take().empty()) << "inactive objects get no Start or Update";
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"K.OnEnable"}));
+
+    GameObject* sleeper = GameObject::Find("Sleeper");
+    EXPECT_EQ(sleeper, nullptr) << "Find skips inactive objects";
+    auto* z = FindObjectOfType<Recorder>(true);
+    ASSERT_NE(z, nullptr);
+}
+
+TEST_F(Lifecycle, DisabledComponentWakesButDoesNotEnable)
+{
+    support::EngineHarness h;
+    Recorder* r = nullptr;
+    h.LoadScene("S", [&](Scene&) {
+        r = &GameObject::Create("O").AddComponent<Recorder>("R");
+        r->SetEnabled(false);
+    });
+    EXPECT_EQ(Take(), (Lines{"R.Awake"}));
+    h.Step();
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(true);
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"R.OnEnable", "R.Start", "R.Update"}));
+}
+
+TEST_F(Lifecycle, DestroyRunsDisableThenDestroyAtEndOfFrameAndEmptiesHandles)
+{
+    support::EngineHarness h;
+    Ref<GameObject> object;
+    Ref<Recorder> child;
+    h.LoadScene("S", [&](Scene&) {
+        GameObject& o = GameObject::Create("O");
+        auto& self = o.AddComponent<Recorder>("O");
+        self.onUpdate = [](Recorder& me) { Destroy(me.gameObject()); };
+        child = &GameObject::Create("Kid", &o.transform()).AddComponent<Recorder>("Kid");
+        object = &o;
+    });
+    Take();
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"O.Start", "Kid.Start", "O.Update", "Kid.Update", "O.OnDisable", "Kid.OnDisable",
+                          "O.OnDestroy", "Kid.OnDestroy"}));
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->enabled(), Fault);
+    EXPECT_EQ(h.scenes().GetActiveScene().ObjectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject)
+{
+    support::EngineHarness h;
+    Ref<GameObject> object;
+    Ref<Recorder> rec;
+    h.LoadScene("S", [&](Scene&) {
+        object = &GameObject::Create("O");
+        rec = &object->AddComponent<Recorder>("R");
+    });
+    Take();
+    Destroy(*rec);
+    EXPECT_TRUE(rec) << "destruction waits for the end of the frame";
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"R.Start", "R.Update", "R.OnDisable", "R.OnDestroy"}));
+    EXPECT_FALSE(rec);
+    EXPECT_TRUE(object);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(Lifecycle, ThrowingUpdateEndsOnlyItsOwnStep)
+{
+    support::EngineHarness h;
+    int goodUpdates = 0;
+    h.LoadScene("S", [&](Scene&) {
+        auto& bad = GameObject::Create("Bad").AddComponent<Recorder>("Bad");
+        bad.onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+        auto& good = GameObject::Create("Good").AddComponent<Recorder>("Good");
+        good.onUpdate = [&](Recorder&) { ++goodUpdates; };
+    });
+    h.Step(3);
+    EXPECT_EQ(goodUpdates, 3);
+    EXPECT_EQ(h.log().Count("Fault in Update of"), 3);
+    EXPECT_TRUE(h.log().Contains("boom"));
+}
+
+TEST_F(Lifecycle, TemplateHierarchyWakesTogetherAndInactiveCopiesStayAsleep)
+{
+    support::EngineHarness h;
+    Template turret{"Turret", [](GameObject& root) {
+                        auto& head = root.AddComponent<Recorder>("Head");
+                        // The child exists by the time Awake runs, as in a scene.
+                        head.onAwake = [](Recorder& me) {
+                            journal.push_back(me.transform().Find("Barrel") ? "barrel found" : "barrel missing");
+                        };
+                        GameObject::Create("Barrel", &root.transform()).AddComponent<Recorder>("Barrel");
+                    }};
+    GameObject& live = Instantiate(turret, {.position = Vector3{2, 3, 0}});
+    EXPECT_EQ(Take(), (Lines{"Head.Awake", "barrel found", "Head.OnEnable", "Barrel.Awake", "Barrel.OnEnable"}));
+    EXPECT_EQ(live.transform().Position(), (Vector3{2, 3, 0}));
+
+    GameObject& pooled = Instantiate(turret, {.active = false});
+    EXPECT_TRUE(Take().empty());
+    pooled.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"Head.Awake", "barrel found", "Head.OnEnable", "Barrel.Awake", "Barrel.OnEnable"}));
+}
+
+TEST_F(Lifecycle, GetComponentFindsInterfacesAndChildren)
+{
+    struct IPing {
+        virtual ~IPing() = default;
+        virtual int Ping() = 0;
+    };
+    struct Pinger : Component, IPing {
+        int Ping() override { return 7; }
+    };
+    support::EngineHarness h;
+    GameObject& root = GameObject::Create("Root");
+    GameObject& kid = GameObject::Create("Kid", &root.transform());
+    kid.AddComponent<Pinger>();
+    EXPECT_EQ(root.GetComponent<IPing>(), nullptr);
+    ASSERT_NE(root.GetComponentInChildren<IPing>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<IPing>()->Ping(), 7);
+    kid.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<IPing>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<IPing>(true), nullptr);
+
+    Ref<IPing> ping(kid.GetComponent<IPing>());
+    EXPECT_TRUE(ping);
+    Destroy(kid);
+    h.Step();
+    EXPECT_FALSE(ping) << "an interface handle follows the component behind it";
+}

@@ -1,0 +1,34 @@
+#include "support/GameHarness.h"
+
+#include "engine/core/DataDir.h"
+#include "game/scenes/GameScenes.h"
+
+#include <stdexcept>
+
+namespace support {
+
+namespace {
+std::unique_ptr<GameTables> LoadShippedTables()
+{
+    GameTablesLoad load = LoadGameTables(engine::DataDir() / "tables");
+    if (!load.IsLoaded()) {
+        throw std::runtime_error("the shipped tables do not load: " + load.errors.front());
+    }
+    return std::move(load.tables);
+}
+} // namespace
+
+GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed)
+    : EngineHarness(seed), tables_(LoadShippedTables())
+{
+    GameScenes::Register(scenes(), *tables_);
+    scenes().LoadSceneImmediate(startScene);
+}
+
+GameHarness::~GameHarness()
+{
+    // The scenes refer to the tables, so they go first.
+    scenes().DestroyEverything();
+}
+
+} // namespace support
