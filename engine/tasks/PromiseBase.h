@@ -33,9 +33,10 @@ public:
 
     std::coroutine_handle<> Handle() const { return handle_; }
 
-protected:
     /// Drops a pending wait, so a frame destroyed while it waits is never resumed.
     virtual ~PromiseBase();
+
+protected:
 
     /// Registers a wait with no condition; the next Tick sees ShouldEnd and ends the coroutine.
     void WaitToEnd();

@@ -108,10 +108,10 @@ public:
         return fault_;
     }
 
-protected:
     /// Logs a fault that no awaiter saw: a forgotten task that faulted, or one dropped without being awaited.
     ~TaskPromiseBase() override;
 
+protected:
     TaskOutcome outcome_ = TaskOutcome::Running;
 
 private:

@@ -62,8 +62,9 @@ TEST(FramePool, AFreedBlockServesTheNextFrameOfItsSizeClass)
     EXPECT_EQ(again, first);
     void* larger = FramePool::Allocate(200);
     EXPECT_NE(larger, first);
-    void* huge = FramePool::Allocate(64 * 1024);
-    FramePool::Free(huge, 64 * 1024);
+    constexpr std::size_t kHugeBytes = 65536; // beyond every size class
+    void* huge = FramePool::Allocate(kHugeBytes);
+    FramePool::Free(huge, kHugeBytes);
     FramePool::Free(larger, 200);
     FramePool::Free(again, 120);
 }

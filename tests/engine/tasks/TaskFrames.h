@@ -13,9 +13,7 @@ namespace engine {
 
 /// Frame 1 has begun when a test starts; code in the test body runs like Update, before that frame's Tick.
 class TaskFrames : public ::testing::Test {
-protected:
-    static constexpr float kFrameSeconds = 0.02f;
-
+public:
     TaskFrames()
     {
         Clock::SetCurrent(&clock);
@@ -23,6 +21,9 @@ protected:
         clock.BeginFrame(kFrameSeconds);
     }
     ~TaskFrames() override { Clock::SetCurrent(nullptr); }
+
+protected:
+    static constexpr float kFrameSeconds = 0.02f;
 
     /// Starts the next frame; what the test does next runs like Update, before the frame's Tick.
     void BeginFrame() { clock.BeginFrame(kFrameSeconds); }
