@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -75,4 +77,10 @@ public:
     void LoseAnimation();
     /// Starts the loop of advertisement offers.
     void StartAdmob();
+
+    /// Turns a hex colour code given without '#' (RGB, RGBA, RRGGBB or RRGGBBAA) into a colour; a code that does
+    /// not parse gives opaque white and a log line.
+    static engine::Color ColorHEX(std::string_view code);
+    /// Large numbers with a K, M, B, T or Q suffix and two decimals ("1.50K"); below 1,000 the plain integer.
+    static std::string FormatNumber(int64_t value);
 };
