@@ -26,7 +26,7 @@
 struct CreatedWeaponInfo;
 class Inventory;
 class Node;
-class SaveWeaponModel;
+struct SaveWeaponModel;
 class MapItem;
 class TileItem;
 
