@@ -6,11 +6,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/tasks/WaitForSeconds.h"
 #include "engine/tasks/WaitUntil.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/core/GeneralMethod.h"
 #include "game/interface/HpBar.h"
 
 #include <array>
@@ -74,6 +77,14 @@ void GameManager::Start()
         return;
     }
     mainCamera = engine::Camera::main();
+    if (IsRegisteredInstance()) {
+        for (const auto& member : Util::Members<Util::MoveScenes>()) {
+            const std::string_view name = member.second;
+            if (!engine::SceneManager::Current().HasScene(name)) {
+                engine::Log::Error("Scene '{}' is not in the build; moves to it will fail", name);
+            }
+        }
+    }
     if (!fadeInOutImage.empty() && fadeInOutImage.front()) {
         loadImageOrgColor = fadeInOutImage.front()->color;
     }
@@ -228,6 +239,11 @@ int GameManager::ChooseWith(const std::vector<float>& probs, float uniform01)
     return static_cast<int>(probs.size()) - 1;
 }
 
+engine::RaycastHit2D GameManager::Raycast(engine::Vector2 pos, engine::Vector2 rayDiraction, float length, int layer) const
+{
+    return engine::Physics2D::Raycast(pos, rayDiraction, length, layer);
+}
+
 std::string GameManager::GoldTextConvert(int32_t value) { return GoldTextConvert(static_cast<int64_t>(value)); }
 
 std::string GameManager::GoldTextConvert(int64_t value)
@@ -290,3 +306,130 @@ engine::Task<void> GameManager::ReadyToCamera()
 }
 
 void GameManager::CameraSearch() { mainCamera = engine::FindObjectOfType<engine::Camera>(); }
+
+void GameManager::OpenMenuCheck(Util::OpenMenuList _menuList, engine::GameObject* _activeObject, bool isClose)
+{
+    if (!isClose) {
+        menuList = _menuList;
+        activeObject = _activeObject;
+        return;
+    }
+    if (_activeObject == nullptr) {
+        return;
+    }
+    if (menuList == Util::OpenMenuList::Inventory) {
+        // Whatever the flag said, the inventory is closed from here on.
+        isInventoryOpenCheck = false;
+    }
+    menuList = Util::OpenMenuList::None;
+    activeObject = nullptr;
+    engine::Transform& window = _activeObject->transform();
+    engine::TweenManager::Current().Kill(&window);
+    engine::Ref<engine::GameObject> closing(_activeObject);
+    engine::Tweens::ScaleX(window, 0.0f, 0.4f).OnComplete([closing] {
+        if (closing) {
+            closing->SetActive(false);
+        }
+    });
+}
+
+void GameManager::SceneMove(Util::MoveScenes sceneName)
+{
+    if (isSceneChangeCheck) {
+        engine::Log::Debug("SceneMove to {} ignored: a scene is still loading", Util::Name(sceneName));
+        return;
+    }
+    if (nowSceneName == "MainScene") {
+        soundStop.Invoke("bg", 1);
+    }
+    StartCoroutine(SceneLoad(sceneName));
+}
+
+engine::Routine GameManager::SceneLoad(Util::MoveScenes sceneName)
+{
+    const std::string name(Util::Name(sceneName));
+    engine::AsyncOperation load = engine::SceneManager::Current().LoadSceneAsync(name);
+    if (load.failed()) {
+        // The scene is not in the build: nothing would ever end the loading screen.
+        if (loadingImage) {
+            loadingImage->SetActive(false);
+        }
+        co_return;
+    }
+    OpenMenuCheck(menuList, activeObject.Get(), true);
+    if (generalMethod && generalMethod->speedCountView && generalMethod->speedCountView->activeSelf()) {
+        generalMethod->speedCountView->SetActive(false);
+    }
+    if (loadingImage) {
+        loadingImage->SetActive(true);
+    }
+    nowSceneName = name;
+    isSceneChangeCheck = true;
+    isOpenMenu = false;
+
+    co_await load.done();
+    SceneSetUp(sceneName);
+    mainCamera = nullptr;
+    ReadyToCamera().Forget();
+    isSceneChangeCheck = false;
+
+    if (sceneName == Util::MoveScenes::MainScene && isSpeedState && generalMethod && generalMethod->speedCountView
+        && !generalMethod->speedCountView->activeSelf()) {
+        co_await engine::Wait(1.0f);
+        if (generalMethod->speedCountView) {
+            generalMethod->speedCountView->SetActive(true);
+        }
+    }
+}
+
+void GameManager::SceneSetUp(Util::MoveScenes sceneName)
+{
+    auto showStatusBar = [this](bool show) {
+        if (stateUI) {
+            stateUI->SetActive(show);
+        }
+    };
+    switch (sceneName) {
+    case Util::MoveScenes::MainScene:
+        soundPlay.Invoke("bg", 1);
+        showStatusBar(true);
+        break;
+    case Util::MoveScenes::StarBase:
+    case Util::MoveScenes::StarLab: showStatusBar(false); break;
+    case Util::MoveScenes::MineralSpace:
+        generalMethod->AddRestResource(false);
+        showStatusBar(false);
+        break;
+    case Util::MoveScenes::IntroScene:
+    case Util::MoveScenes::Seize:
+    case Util::MoveScenes::BattlePlay: break;
+    }
+}
+
+void GameManager::FadeIn() { LoadImageHide().Forget(); }
+
+engine::Task<void> GameManager::LoadImageHide()
+{
+    co_await engine::Wait(0.2f);
+    sequence.Kill();
+    sequence = engine::Tweens::Sequence();
+    for (const engine::Ref<engine::Image>& image : fadeInOutImage) {
+        if (!image) {
+            continue;
+        }
+        engine::Image* target = image.Get();
+        sequence.Insert(0.0f,
+            engine::Tweens::To<float>([target] { return target->color.a; }, [target](float a) { target->color.a = a; },
+                0.0f, 0.5f, target, target->gameObject().Life()));
+    }
+    sequence.Play();
+    co_await sequence.AwaitCompletion();
+    if (loadingImage) {
+        loadingImage->SetActive(false);
+    }
+    for (size_t i = 0; i < fadeInOutImage.size(); ++i) {
+        if (fadeInOutImage[i]) {
+            fadeInOutImage[i]->color = i == 0 ? loadImageOrgColor : engine::Color::white();
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/tasks/Task.h"
@@ -156,6 +157,9 @@ public:
     /// The index Choose returns for the uniform value `uniform01` in [0, 1]: the first whose running sum
     /// exceeds total x uniform01, else the last.
     static int ChooseWith(const std::vector<float>& probs, float uniform01);
+    /// The first collider on the layers of the mask `layer` met by a ray from `pos` along `rayDiraction` within
+    /// `length` world units; an empty hit when none. A zero direction probes the point `pos`.
+    engine::RaycastHit2D Raycast(engine::Vector2 pos, engine::Vector2 rayDiraction, float length, int layer) const;
 
     /// Number text of gold and counts: "0" for 0 or less, else the digits grouped by three with ','.
     /// Fractions go to the nearest integer, a half to the even one; values beyond 64 bits are clamped.
@@ -174,6 +178,17 @@ public:
     /// Shows or hides the status bar; bound by the scene data.
     void UIcontrol(bool isShowCheck);
 
+    /// Registers a window as the open one (`isClose` false), or closes `_activeObject`: its X scale goes to 0 in
+    /// 0.4 s and it is hidden, and the registration is cleared.
+    void OpenMenuCheck(Util::OpenMenuList _menuList, engine::GameObject* _activeObject, bool isClose);
+    /// Changes to `sceneName`: closes the open window, shows the loading screen, loads in the background and sets
+    /// the hub up for the new scene. Ignored while a scene load is under way.
+    void SceneMove(Util::MoveScenes sceneName);
+    /// Ends the loading screen; called by the new scene's manager once it is ready.
+    void FadeIn();
+    /// The routine behind FadeIn: after 0.2 s the loading images fade out in 0.5 s, then the screen hides.
+    engine::Task<void> LoadImageHide();
+
     /// Searches the camera again one second (game time) later.
     engine::Task<void> ReadyToCamera();
     /// Sets mainCamera to the first camera found in the loaded scenes.
@@ -190,6 +205,10 @@ protected:
     void OnDisable() override;
 
 private:
+    engine::Routine SceneLoad(Util::MoveScenes sceneName);
+    /// Per-scene set-up of the hub once a scene has loaded.
+    void SceneSetUp(Util::MoveScenes sceneName);
+
     /// Makes the four game locales available unless the list already holds them.
     static void InstallLocales();
     void ShowGold(int64_t value);

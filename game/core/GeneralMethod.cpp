@@ -8,6 +8,11 @@ void GeneralMethod::LoseAnimation() { engine::Log::Warn("Lost battle: the defenc
 
 void GeneralMethod::StartAdmob() { engine::Log::Warn("Advertisement offers are not available yet"); }
 
+void GeneralMethod::AddRestResource(bool isStart)
+{
+    engine::Log::Debug("Background mining {} requested; mining is not available yet", isStart ? "start" : "stop");
+}
+
 engine::Color GeneralMethod::ColorHEX(std::string_view code)
 {
     auto hex = [](char c) -> int {

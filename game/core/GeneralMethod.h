@@ -77,6 +77,8 @@ public:
     void LoseAnimation();
     /// Starts the loop of advertisement offers.
     void StartAdmob();
+    /// Starts (true) or stops (false) background mining while the player is away from the mineral space.
+    void AddRestResource(bool isStart);
 
     /// Turns a hex colour code given without '#' (RGB, RGBA, RRGGBB or RRGGBBAA) into a colour; a code that does
     /// not parse gives opaque white and a log line.

@@ -1,6 +1,7 @@
 #include "game/scenes/HubBuilder.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
@@ -31,6 +32,21 @@ GameManager& Build(const GameTables& tables)
     inventoryWindow.SetActive(false);
     engine::GameObject& stateUi = engine::GameObject::Create("StateUI", &canvasObject.transform());
     engine::GameObject& topButtons = engine::GameObject::Create("TopButtons", &canvasObject.transform());
+    auto& stageText = engine::GameObject::Create("StageText", &stateUi.transform()).AddComponent<engine::Text>();
+    stageText.SetText("1");
+    general.indexText = &stageText;
+    engine::GameObject& speedBadge = engine::GameObject::Create("SpeedCountView", &canvasObject.transform());
+    speedBadge.SetActive(false);
+    general.speedCountView = &speedBadge;
+
+    // The loading screen covers everything during scene changes; it starts hidden.
+    engine::GameObject& loading = engine::GameObject::Create("LoadingImage", &canvasObject.transform());
+    auto& backdrop = loading.AddComponent<engine::Image>();
+    backdrop.color = {0.02f, 0.03f, 0.08f, 1.0f};
+    auto& emblem = engine::GameObject::Create("LoadingEmblem", &loading.transform()).AddComponent<engine::Image>();
+    emblem.sprite = "loading_emblem";
+    loading.SetActive(false);
+
     engine::GameObject& itemPlanes = engine::GameObject::Create("ItemPlanePos", &hub.transform());
 
     // The hub component goes last, so that its creation step finds every reference set.
@@ -43,6 +59,8 @@ GameManager& Build(const GameTables& tables)
     manager.stateUI = &stateUi;
     manager.topButtons = &topButtons;
     manager.itemPlanePos = &itemPlanes.transform();
+    manager.loadingImage = &loading;
+    manager.fadeInOutImage = {&backdrop, &emblem};
     for (const CreatedWeaponInfo& weapon : tables.weapons) {
         manager.weaponItem.push_back(&weapon);
     }
