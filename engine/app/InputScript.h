@@ -1,0 +1,71 @@
+#pragma once
+// Timed input for end-to-end runs: a small text format of taps, button clicks, waits, screenshots and quit.
+
+#include "engine/core/Math.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// One step of a script. Lines read like:
+///   wait 1.5                  real seconds of game time before the next step
+///   tap 640 360               a press and release at screen pixels (y down)
+///   tapworld 0 2.5            a press and release at a world point, through the main camera
+///   click StartButton         the button on the first active object of that name
+///   screenshot shots/main.png
+///   log any text              a line in the log, to mark places
+///   quit
+/// Blank lines and lines starting with '#' are skipped.
+struct ScriptStep {
+    enum class Kind { Wait, Tap, TapWorld, Click, Screenshot, Log, Quit };
+    Kind kind = Kind::Wait;
+    float seconds = 0.0f;
+    Vector2 point;
+    std::string text; ///< object name, file path or log text
+    int line = 0;
+};
+
+struct ScriptParse {
+    std::vector<ScriptStep> steps;
+    std::vector<std::string> errors; ///< "line 3: ..." for every line that could not be read
+};
+
+ScriptParse ParseInputScript(std::string_view text);
+/// Reads and parses a script file; a missing file is one error.
+ScriptParse LoadInputScript(const std::filesystem::path& file);
+
+/// What a script does to the game; the application fills these in.
+struct ScriptActions {
+    std::function<void(Vector2 screen)> tap;
+    std::function<void(Vector2 world)> tapWorld;
+    /// Returns false when no active object of that name has a button.
+    std::function<bool(const std::string& objectName)> click;
+    std::function<bool(const std::filesystem::path& file)> screenshot;
+    std::function<void()> quit;
+};
+
+/// Plays a parsed script frame by frame: call Advance once a frame with the frame's real seconds.
+class InputScriptPlayer {
+public:
+    InputScriptPlayer(std::vector<ScriptStep> steps, ScriptActions actions);
+
+    /// Runs every step that is due; a wait ends the frame's work. Returns false once the script has ended.
+    bool Advance(float realSeconds);
+    bool isFinished() const { return next_ >= steps_.size(); }
+    /// Steps that failed (a click on a missing button, a screenshot that could not be written).
+    int failures() const { return failures_; }
+
+private:
+    std::vector<ScriptStep> steps_;
+    ScriptActions actions_;
+    size_t next_ = 0;
+    float waitLeft_ = 0.0f;
+    int failures_ = 0;
+};
+
+} // namespace engine
