@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/core/DataDir.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 
@@ -26,6 +27,9 @@ Application::Application(ApplicationOptions options) : random(options.seed), opt
     Scheduler::SetCurrent(&scheduler);
     TweenManager::SetCurrent(&tweens);
     Localization::SetCurrent(&localization);
+    if (!localization.LoadStringTables(DataDir() / "strings")) {
+        Log::Warn("Some string tables could not be used; their labels show keys (see the warnings above)");
+    }
     SceneManager::SetCurrent(&scenes);
     if (!options_.headless) {
         window_ = Window::Open(options_.windowTitle, options_.windowWidth, options_.windowHeight);

@@ -18,21 +18,6 @@ class RoutineSet;
 template <class Inner>
 class RoutineStep;
 
-namespace detail {
-
-/// The awaiter behind `co_await awaitable`: its operator co_await when it has one, else the awaitable itself.
-template <class Awaitable>
-decltype(auto) AwaiterOf(Awaitable&& awaitable)
-{
-    if constexpr (requires { std::forward<Awaitable>(awaitable).operator co_await(); }) {
-        return std::forward<Awaitable>(awaitable).operator co_await();
-    } else {
-        return std::forward<Awaitable>(awaitable);
-    }
-}
-
-} // namespace detail
-
 /// Promise of Routine. A started routine and the routines nested in it form a chain; the first one (the root)
 /// carries the owner, the set it runs in, and whether some frame of the chain is running right now.
 class RoutinePromise final : public PromiseBase {
@@ -181,6 +166,9 @@ private:
 template <class Awaitable>
 auto RoutinePromise::await_transform(Awaitable&& awaitable)
 {
+    static_assert(!detail::FragileTemporary<Awaitable>,
+        "g++ 12 destroys this awaited temporary twice (see engine/tasks/PromiseBase.h): give the awaiter a "
+        "constructor, or capture by reference in the WaitUntil predicate");
     using Inner = std::remove_cvref_t<decltype(detail::AwaiterOf(std::forward<Awaitable>(awaitable)))>;
     return RoutineStep<Inner>{Inner(detail::AwaiterOf(std::forward<Awaitable>(awaitable))), this};
 }

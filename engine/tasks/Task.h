@@ -23,6 +23,29 @@ class Task;
 template <class T>
 class TaskPromise;
 
+namespace detail {
+
+/// Awaits an awaiter that lives elsewhere (a named one, or the temporary of the co_await statement), so it is
+/// used in place rather than copied into the frame.
+template <class Awaiter>
+class AwaiterRef {
+public:
+    explicit AwaiterRef(Awaiter& awaiter) noexcept : awaiter_(&awaiter) {}
+
+    decltype(auto) await_ready() { return awaiter_->await_ready(); }
+    template <class Promise>
+    decltype(auto) await_suspend(std::coroutine_handle<Promise> awaiting)
+    {
+        return awaiter_->await_suspend(awaiting);
+    }
+    decltype(auto) await_resume() { return awaiter_->await_resume(); }
+
+private:
+    Awaiter* awaiter_;
+};
+
+} // namespace detail
+
 /// How a task ended, or that it has not yet.
 enum class TaskOutcome : std::uint8_t { Running, Succeeded, Faulted, Cancelled };
 
@@ -75,6 +98,22 @@ public:
         isFinished_ = true;
         return {this};
     }
+
+    /// Awaits what `co_await awaitable` would without it, after refusing the temporaries that g++ 12 destroys
+    /// twice (see engine/tasks/PromiseBase.h). A plain awaiter is used in place, never copied.
+    template <class Awaitable>
+    decltype(auto) await_transform(Awaitable&& awaitable)
+    {
+        static_assert(!detail::FragileTemporary<Awaitable>,
+            "g++ 12 destroys this awaited temporary twice (see engine/tasks/PromiseBase.h): give the awaiter a "
+            "constructor, or capture by reference in the WaitUntil predicate");
+        if constexpr (requires { std::forward<Awaitable>(awaitable).operator co_await(); }) {
+            return std::forward<Awaitable>(awaitable).operator co_await();
+        } else {
+            return detail::AwaiterRef<std::remove_reference_t<Awaitable>>{awaitable};
+        }
+    }
+
     void unhandled_exception() noexcept
     {
         fault_ = std::current_exception();

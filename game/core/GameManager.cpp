@@ -141,6 +141,8 @@ void GameManager::InstallLocales()
         locales.push_back(engine::Locale{std::string(Util::localeNames[i]), std::string(codes[i])});
     }
     localization.SetAvailableLocales(std::move(locales));
+    // A new player starts in the language of the device; a saved language replaces it once the save is read.
+    localization.SelectSystemLocale();
 }
 
 void GameManager::GoldAdd(int64_t gold, bool isSoundPlay)
