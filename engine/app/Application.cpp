@@ -30,6 +30,7 @@ Application::Application(ApplicationOptions options) : random(options.seed), opt
     if (!localization.LoadStringTables(DataDir() / "strings")) {
         Log::Warn("Some string tables could not be used; their labels show keys (see the warnings above)");
     }
+    PhysicsWorld::SetCurrent(&physics);
     SceneManager::SetCurrent(&scenes);
     if (!options_.headless) {
         window_ = Window::Open(options_.windowTitle, options_.windowWidth, options_.windowHeight);
@@ -47,6 +48,7 @@ Application::~Application()
     tweens.KillAll(false);
     window_.reset();
     SceneManager::SetCurrent(nullptr);
+    PhysicsWorld::SetCurrent(nullptr);
     Localization::SetCurrent(nullptr);
     TweenManager::SetCurrent(nullptr);
     Scheduler::SetCurrent(nullptr);
@@ -107,6 +109,7 @@ void Application::Frame(float realSeconds)
     while (physicsAccumulator_ >= Clock::fixedDeltaTime - 1e-6 && steps < kMaxFixedStepsPerFrame) {
         physicsAccumulator_ -= Clock::fixedDeltaTime;
         ++steps;
+        Guard("physics step", [&] { physics.Step(Clock::fixedDeltaTime); });
         if (fixedStep) {
             Guard("physics step", [&] { fixedStep(Clock::fixedDeltaTime); });
         }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -66,6 +67,7 @@ public:
     Scheduler scheduler;
     TweenManager tweens;
     Localization localization;
+    PhysicsWorld physics;
     SceneManager scenes;
 
     /// Hooks for the steps that later modules fill (input, physics, rendering).

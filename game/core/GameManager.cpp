@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/tasks/WaitForSeconds.h"
 #include "engine/tasks/WaitUntil.h"
 #include "engine/tween/Ease.h"
@@ -238,6 +239,11 @@ int GameManager::ChooseWith(const std::vector<float>& probs, float uniform01)
         }
     }
     return static_cast<int>(probs.size()) - 1;
+}
+
+engine::RaycastHit2D GameManager::Raycast(engine::Vector2 pos, engine::Vector2 rayDiraction, float length, int layer) const
+{
+    return engine::Physics2D::Raycast(pos, rayDiraction, length, layer);
 }
 
 std::string GameManager::GoldTextConvert(int32_t value) { return GoldTextConvert(static_cast<int64_t>(value)); }

@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/tasks/Task.h"
@@ -156,6 +157,9 @@ public:
     /// The index Choose returns for the uniform value `uniform01` in [0, 1]: the first whose running sum
     /// exceeds total x uniform01, else the last.
     static int ChooseWith(const std::vector<float>& probs, float uniform01);
+    /// The first collider on the layers of the mask `layer` met by a ray from `pos` along `rayDiraction` within
+    /// `length` world units; an empty hit when none. A zero direction probes the point `pos`.
+    engine::RaycastHit2D Raycast(engine::Vector2 pos, engine::Vector2 rayDiraction, float length, int layer) const;
 
     /// Number text of gold and counts: "0" for 0 or less, else the digits grouped by three with ','.
     /// Fractions go to the nearest integer, a half to the even one; values beyond 64 bits are clamped.
