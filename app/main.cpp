@@ -4,6 +4,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentData.h"
+#include "engine/storage/Settings.h"
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     std::optional<float> fixedDt;
     std::optional<double> runFor;
     std::string logFile;
+    std::string settingsFile;
     bool verbose = false;
     cli.add_flag("--headless", headless, "Run without a window and without sound");
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log (default: the per-user folder)");
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0.001f, 1.0f));
     cli.add_option("--run-for", runFor, "Quit after this many seconds of game time")->check(CLI::PositiveNumber);
     cli.add_option("--log", logFile, "Write the log to this file (default: orveil.log in the data folder)");
+    cli.add_option("--settings", settingsFile, "Read the settings (time hosts, limits, notice host, ad unit) from this file");
     cli.add_flag("--verbose", verbose, "Also log debug lines on the console");
     CLI11_PARSE(cli, argc, argv);
 
@@ -44,6 +47,16 @@ int main(int argc, char** argv)
     }
     engine::Log::SetFile(logFile.empty() ? (saveFolder / "orveil.log").string() : logFile);
     engine::Log::Info("orveil {} starting; data folder {}", ORVEIL_VERSION, saveFolder.string());
+
+    const engine::SettingsLoad settings
+        = engine::Settings::Load(settingsFile.empty() ? engine::Settings::DefaultFile() : std::filesystem::path(settingsFile));
+    if (!settings.IsLoaded()) {
+        for (const std::string& problem : settings.problems) {
+            engine::Log::Error("{}", problem);
+        }
+        return 2;
+    }
+    engine::Settings::SetCurrent(*settings.settings);
 
     GameTablesLoad load = LoadGameTables(engine::DataDir() / "tables");
     if (!load.IsLoaded()) {

@@ -26,6 +26,7 @@ Application::Application(ApplicationOptions options) : random(options.seed), opt
     Random::SetCurrent(&random);
     Scheduler::SetCurrent(&scheduler);
     TweenManager::SetCurrent(&tweens);
+    HttpClient::SetCurrent(&http);
     Localization::SetCurrent(&localization);
     if (!localization.LoadStringTables(DataDir() / "strings")) {
         Log::Warn("Some string tables could not be used; their labels show keys (see the warnings above)");
@@ -50,6 +51,7 @@ Application::~Application()
     SceneManager::SetCurrent(nullptr);
     PhysicsWorld::SetCurrent(nullptr);
     Localization::SetCurrent(nullptr);
+    HttpClient::SetCurrent(nullptr);
     TweenManager::SetCurrent(nullptr);
     Scheduler::SetCurrent(nullptr);
     Random::SetCurrent(nullptr);
@@ -120,7 +122,8 @@ void Application::Frame(float realSeconds)
 
     // 4. Start, then Update.
     scenes.StartAndUpdate();
-    // 5. Routines and tasks whose wait is over.
+    // 5. Network answers that arrived, then routines and tasks whose wait is over (those answers included).
+    http.Poll();
     scheduler.Tick();
     // 6. Tweens.
     tweens.Update(clock.deltaTime, clock.unscaledDeltaTime);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -66,6 +67,7 @@ public:
     Random random;
     Scheduler scheduler;
     TweenManager tweens;
+    CurlHttpClient http; ///< HttpClient::Current() while the application runs; polled at step 5
     Localization localization;
     PhysicsWorld physics;
     SceneManager scenes;

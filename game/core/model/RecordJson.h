@@ -25,6 +25,8 @@ concept Record = requires(T& r) { r.Visit([](const char*, auto&) {}); };
 
 /// A float as the shortest decimal that reads back to the same 32-bit value.
 Json FloatValue(float value, const std::string& path, Report& report);
+/// Pretty JSON text: 4-space indent, keys in their order, floats in their shortest form.
+std::string Dump(const Json& value, Report& report);
 bool ReadFloat(const Json& j, float& out);
 bool ReadInt32(const Json& j, int32_t& out);
 bool ReadInt64(const Json& j, int64_t& out);
@@ -138,7 +140,7 @@ void FromJson(const Json& j, T& value, const std::string& path, Report& report)
 template <Record R>
 std::string Write(R& record, Report& report)
 {
-    return ToJson(record, "", report).dump(4);
+    return Dump(ToJson(record, "", report), report);
 }
 
 /// Fills `record` from JSON text. Returns false (with the parser's message in `report`) when the text is not

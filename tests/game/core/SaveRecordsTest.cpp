@@ -84,7 +84,7 @@ TEST(SaveRecords, EveryFileHasItsExactKeysInOrderAndReadsBackEqual)
 TEST(SaveRecords, FloatsSurviveBitForBitInTheirShortestText)
 {
     for (float value : {0.1f, 1.0f / 3.0f, 1e-7f, 3.4028235e38f, -0.0f, std::numeric_limits<float>::denorm_min(),
-             std::numeric_limits<float>::min(), 16777217.0f, 0.35f}) {
+             std::numeric_limits<float>::min(), 16777217.0f, 0.35f, 1.1821598e-38f, 7.038531e-26f}) {
         SeizeUpgradeData record;
         record.laserDamage = value;
         RecordJson::Report report;

@@ -1,0 +1,42 @@
+#pragma once
+// The real HTTP client: libcurl's multi interface, moved on once a frame from the main loop.
+
+#include "engine/net/HttpClient.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+/// Runs every request of the game side by side on one libcurl multi handle. Nothing blocks: Poll moves the
+/// transfers on and hands finished ones to their awaiters. Main thread only.
+class CurlHttpClient final : public HttpClient {
+public:
+    CurlHttpClient();
+    /// Ends every request still running; its awaiter gets a Cancelled failure.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    Task<HttpResponse> Get(std::string url, HttpRequestOptions options = {}) override;
+
+    /// Moves the transfers on and completes those that ended; their awaiters resume at the scheduler's next
+    /// Tick. The Application calls it once a frame, just before its scheduler step.
+    void Poll();
+
+    /// Trusts only the certificates in this PEM file, for requests started from now on (tests use it for
+    /// their own authority). An empty path goes back to the system's store.
+    void SetCaFile(std::filesystem::path pemFile);
+
+    /// Requests started and not yet completed.
+    std::size_t ActiveCount() const;
+
+private:
+    struct Transfer;
+    struct Impl;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine

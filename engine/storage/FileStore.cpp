@@ -1,0 +1,265 @@
+#include "engine/storage/FileStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Scheduler.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+/// Closes a descriptor when it goes out of scope, unless it was closed on purpose first.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    /// Closes now and reports the error close found (a late write error on some file systems), or 0.
+    int Close()
+    {
+        const int result = ::close(std::exchange(fd_, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0)
+{
+    int fd = -1;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+/// Writes every byte, going on after short writes and interruptions; returns 0 or the error.
+int WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+/// Writes `bytes` to a fresh `path` and flushes them to the disk; returns "" or what failed.
+std::string WriteFlushed(const std::filesystem::path& path, std::string_view bytes)
+{
+    Descriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    if (!fd.isOpen()) {
+        return fmt::format("cannot create {}: {}", path.string(), SystemReason(errno));
+    }
+    if (const int error = WriteAll(fd.get(), bytes); error != 0) {
+        return fmt::format("cannot write {}: {}", path.string(), SystemReason(error));
+    }
+    if (::fsync(fd.get()) != 0) {
+        return fmt::format("cannot flush {}: {}", path.string(), SystemReason(errno));
+    }
+    if (const int error = fd.Close(); error != 0) {
+        return fmt::format("cannot close {}: {}", path.string(), SystemReason(error));
+    }
+    return {};
+}
+
+/// Makes `backup` hold what `file` holds now, replacing the older backup in one step, so that a backup exists at
+/// every moment once there has been one. A hard link costs nothing; a copy serves where links are refused.
+std::string KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup)
+{
+    const std::filesystem::path staged = backup.string() + ".tmp";
+    ::unlink(staged.c_str());
+    if (::link(file.c_str(), staged.c_str()) != 0) {
+        const ReadResult old = FileStore::ReadNow(file);
+        if (!old.ok()) {
+            return old.isMissing() ? std::string() : old.message;
+        }
+        if (std::string failed = WriteFlushed(staged, old.text); !failed.empty()) {
+            ::unlink(staged.c_str());
+            return failed;
+        }
+    }
+    if (::rename(staged.c_str(), backup.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(staged.c_str());
+        return fmt::format("cannot rename {} to {}: {}", staged.string(), backup.string(), SystemReason(error));
+    }
+    return {};
+}
+
+/// Makes the renames in `folder` durable. Not every file system can flush a folder, so a failure is ignored.
+void FlushFolder(const std::filesystem::path& folder)
+{
+    Descriptor fd(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (fd.isOpen()) {
+        ::fsync(fd.get());
+    }
+}
+
+/// A read running on a worker thread; `isDone` is set last, once `result` is complete.
+struct ReadJob {
+    std::atomic<bool> isDone{false};
+    ReadResult result;
+};
+
+/// Suspends until the worker has finished, then resumes on the main loop through the scheduler's poll.
+class ReadJobAwaiter {
+public:
+    explicit ReadJobAwaiter(std::shared_ptr<ReadJob> job)
+        : job_(std::move(job))
+    {
+    }
+
+    // Always suspends, so a read that finishes at once still resumes at a later Tick like a slow one.
+    bool await_ready() const noexcept { return false; }
+    template <std::derived_from<PromiseBase> Promise> void await_suspend(std::coroutine_handle<Promise> awaiting) const
+    {
+        Scheduler::Current().Enqueue(awaiting.promise(), WaitKind::Poll, 0.0f, &IsOver, job_.get());
+    }
+    void await_resume() const noexcept { }
+
+private:
+    static bool IsOver(void* job, std::uint64_t) noexcept
+    {
+        return static_cast<const ReadJob*>(job)->isDone.load(std::memory_order_acquire);
+    }
+
+    std::shared_ptr<ReadJob> job_;
+};
+
+} // namespace
+
+namespace FileStore {
+
+std::filesystem::path BackupPath(const std::filesystem::path& file) { return file.string() + ".bak"; }
+
+std::filesystem::path TempPath(const std::filesystem::path& file) { return file.string() + ".tmp"; }
+
+ReadResult ReadNow(const std::filesystem::path& file)
+{
+    ReadResult result;
+    Descriptor fd(OpenRetrying(file.c_str(), O_RDONLY));
+    if (!fd.isOpen()) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            result.status = ReadStatus::Missing;
+        } else {
+            result.status = ReadStatus::Error;
+            result.message = fmt::format("cannot open {}: {}", file.string(), SystemReason(error));
+        }
+        return result;
+    }
+    struct stat info { };
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = ReadStatus::Error;
+        result.message = fmt::format("cannot read {}: not a regular file", file.string());
+        return result;
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.status = ReadStatus::Error;
+            result.message = fmt::format("cannot read {}: {}", file.string(), SystemReason(errno));
+            return result;
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    result.status = ReadStatus::Ok;
+    result.text = std::move(text);
+    return result;
+}
+
+Task<ReadResult> Read(std::filesystem::path file)
+{
+    auto job = std::make_shared<ReadJob>();
+    try {
+        std::thread([job, file] {
+            job->result = ReadNow(file);
+            job->isDone.store(true, std::memory_order_release);
+        }).detach();
+    } catch (const std::system_error& e) {
+        // No thread to be had: read here, and still hand the result over at a later Tick.
+        Log::Warn("Reading {} without a worker thread: {}", file.string(), e.what());
+        job->result = ReadNow(file);
+        job->isDone.store(true, std::memory_order_release);
+    }
+    co_await ReadJobAwaiter{job};
+    co_return std::move(job->result);
+}
+
+WriteResult Write(const std::filesystem::path& file, std::string_view contents)
+{
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return {WriteStatus::MissingDirectory, "Directory does not exist: " + folder.string()};
+    }
+    const std::filesystem::path temp = TempPath(file);
+    if (std::string failed = WriteFlushed(temp, contents); !failed.empty()) {
+        ::unlink(temp.c_str());
+        return {WriteStatus::Error, std::move(failed)};
+    }
+    struct stat info { };
+    if (::stat(file.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            ::unlink(temp.c_str());
+            return {WriteStatus::Error, fmt::format("cannot replace {}: it is a directory", file.string())};
+        }
+        // Losing the backup is not worth losing the new version: warn and go on.
+        if (std::string failed = KeepBackup(file, BackupPath(file)); !failed.empty()) {
+            Log::Warn("No backup of {} kept: {}", file.string(), failed);
+        }
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return {WriteStatus::Error,
+            fmt::format("cannot rename {} to {}: {}", temp.string(), file.string(), SystemReason(error))};
+    }
+    FlushFolder(folder);
+    return {};
+}
+
+} // namespace FileStore
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes: the layer under the save files and the preferences.
+
+#include "engine/tasks/Task.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// How a whole-file read ended.
+enum class ReadStatus : std::uint8_t {
+    Ok, ///< `text` holds the whole file
+    Missing, ///< nothing exists at the path (not an error)
+    Error, ///< something exists but could not be read; `message` says why
+};
+
+/// What a whole-file read gives.
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string text;
+    std::string message;
+
+    bool ok() const { return status == ReadStatus::Ok; }
+    bool isMissing() const { return status == ReadStatus::Missing; }
+};
+
+/// How a whole-file write ended.
+enum class WriteStatus : std::uint8_t {
+    Ok,
+    MissingDirectory, ///< the folder of the path does not exist; nothing was written
+    Error, ///< the write failed; the file on disk is as it was
+};
+
+/// What a whole-file write gives. `message` is ready to log: "Directory does not exist: <folder>" when the folder
+/// is missing, else the failing step and the system's reason.
+struct WriteResult {
+    WriteStatus status = WriteStatus::Ok;
+    std::string message;
+
+    bool ok() const { return status == WriteStatus::Ok; }
+};
+
+namespace FileStore {
+
+/// Reads the whole file on the calling thread.
+ReadResult ReadNow(const std::filesystem::path& file);
+
+/// Reads the whole file on a worker thread. The awaiting coroutine resumes on the main loop, at the first
+/// scheduler Tick after the read ended (never in the frame the read began). Call from the main thread.
+Task<ReadResult> Read(std::filesystem::path file);
+
+/// Replaces `file` with `contents`: writes `TempPath(file)`, flushes it to the disk and renames it over the old
+/// file, after keeping the old file as `BackupPath(file)`. The path always names a complete file, old or new;
+/// a crash at any moment leaves the new version, or the old one with the older one as its backup.
+/// Synchronous; the folder must exist (it is not created).
+WriteResult Write(const std::filesystem::path& file, std::string_view contents);
+
+/// `name.bak` beside `name`: the version the last Write replaced.
+std::filesystem::path BackupPath(const std::filesystem::path& file);
+/// `name.tmp` beside `name`: where Write puts the new version before renaming it into place.
+std::filesystem::path TempPath(const std::filesystem::path& file);
+
+} // namespace FileStore
+
+} // namespace engine

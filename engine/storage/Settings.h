@@ -1,0 +1,54 @@
+#pragma once
+// The game's settings file: the web hosts it talks to, its request limits and its ad unit.
+
+#include "engine/net/HttpClient.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct SettingsLoad;
+
+/// Values chosen at build time in `data/settings.json` (or the file given with --settings). The defaults of a
+/// fresh instance ask no host at all, so code run without a settings file (tests) never reaches the network.
+struct Settings {
+    static constexpr std::string_view kFileName = "settings.json";
+
+    std::string timeUrl; ///< first web time host, an https:// address
+    std::string timeUrlReload; ///< second web time host, asked when the first fails
+    float requestConnectTimeoutSeconds = 5.0f;
+    float requestTotalTimeoutSeconds = 10.0f;
+    std::size_t requestMaxBodyBytes = 1u << 20;
+    std::string noticeHost; ///< host name of the notice files; empty reads the bundled ones
+    std::string adUnitId;
+    std::string adKeyword;
+
+    /// Limits of a web time request, from the values above.
+    HttpRequestOptions TimeRequestOptions() const;
+
+    /// Reads and checks a settings file. Keys that are absent keep the defaults; an unknown key, a value of
+    /// the wrong kind or out of range, or a host address that is not https is a problem and the load fails.
+    static SettingsLoad Load(const std::filesystem::path& file);
+    /// Checks settings from JSON text; `source` names it in the problems.
+    static SettingsLoad FromText(std::string_view text, const std::string& source);
+
+    /// The settings in force: those given to SetCurrent, else the defaults of a fresh instance.
+    static const Settings& Current();
+    static void SetCurrent(Settings settings);
+    /// The shipped file, `DataDir() / "settings.json"`.
+    static std::filesystem::path DefaultFile();
+};
+
+/// The outcome of reading a settings file: the settings, or every problem found (each names the key).
+struct SettingsLoad {
+    std::optional<Settings> settings;
+    std::vector<std::string> problems;
+
+    bool IsLoaded() const { return settings.has_value(); }
+};
+
+} // namespace engine

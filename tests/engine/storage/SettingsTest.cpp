@@ -1,0 +1,92 @@
+#include "engine/storage/Settings.h"
+
+#include "engine/storage/FileStore.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+TEST(Settings, TheShippedFileLoadsWithHttpsTimeHostsAndTheRequestLimits)
+{
+    const SettingsLoad load = Settings::Load(Settings::DefaultFile());
+    ASSERT_TRUE(load.IsLoaded()) << (load.problems.empty() ? "" : load.problems.front());
+    const Settings& settings = *load.settings;
+    EXPECT_TRUE(settings.timeUrl.starts_with("https://"));
+    EXPECT_TRUE(settings.timeUrlReload.starts_with("https://"));
+    EXPECT_NE(settings.timeUrl, settings.timeUrlReload) << "the second host is there for when the first fails";
+    EXPECT_EQ(settings.requestConnectTimeoutSeconds, 5.0f);
+    EXPECT_EQ(settings.requestTotalTimeoutSeconds, 10.0f);
+    EXPECT_EQ(settings.noticeHost, "") << "the bundled notices are read";
+    EXPECT_FALSE(settings.adUnitId.empty());
+    EXPECT_FALSE(settings.adKeyword.empty());
+
+    const HttpRequestOptions options = settings.TimeRequestOptions();
+    EXPECT_EQ(options.connectTimeoutSeconds, 5.0f);
+    EXPECT_EQ(options.totalTimeoutSeconds, 10.0f);
+    EXPECT_EQ(options.maxBodyBytes, settings.requestMaxBodyBytes);
+    EXPECT_FALSE(options.isPlainHttpAllowed);
+}
+
+TEST(Settings, AbsentKeysKeepDefaultsThatAskNoHost)
+{
+    const SettingsLoad load = Settings::FromText(R"({"adKeyword": "space"})", "test");
+    ASSERT_TRUE(load.IsLoaded());
+    EXPECT_EQ(load.settings->adKeyword, "space");
+    EXPECT_EQ(load.settings->timeUrl, "");
+    EXPECT_EQ(load.settings->timeUrlReload, "");
+    EXPECT_EQ(load.settings->requestTotalTimeoutSeconds, 10.0f);
+}
+
+TEST(Settings, BadValuesFailTheLoadAndNameTheirKey)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"timeUrl": "http://time.example/"})", "timeUrl"}, {R"({"timeUrlReload": "https://"})", "timeUrlReload"},
+        {R"({"timeUrl": 5})", "timeUrl"}, {R"({"requestConnectTimeoutSeconds": 0})", "requestConnectTimeoutSeconds"},
+        {R"({"requestTotalTimeoutSeconds": -1})", "requestTotalTimeoutSeconds"},
+        {R"({"requestTotalTimeoutSeconds": "10"})", "requestTotalTimeoutSeconds"},
+        {R"({"requestMaxBodyBytes": 1.5})", "requestMaxBodyBytes"},
+        {R"({"requestMaxBodyBytes": 0})", "requestMaxBodyBytes"},
+        {R"({"noticeHost": "https://files.example"})", "noticeHost"},
+        {R"({"noticeHost": "files.example/path"})", "noticeHost"}, {R"({"adUnitId": null})", "adUnitId"},
+        {R"({"timeURL": "https://time.example/"})", "timeURL"}, // a misspelt key
+    };
+    for (const Case& c : cases) {
+        const SettingsLoad load = Settings::FromText(c.text, "settings.json");
+        EXPECT_FALSE(load.IsLoaded()) << c.text;
+        ASSERT_EQ(load.problems.size(), 1u) << c.text;
+        EXPECT_NE(load.problems[0].find(std::string("\"") + c.key + "\""), std::string::npos) << load.problems[0];
+        EXPECT_EQ(load.problems[0].rfind("settings.json: ", 0), 0u) << load.problems[0];
+    }
+}
+
+TEST(Settings, AFileThatIsMissingOrNotJsonIsAProblem)
+{
+    support::TempDir dir;
+    EXPECT_FALSE(Settings::Load(dir / "absent.json").IsLoaded());
+    ASSERT_TRUE(FileStore::Write(dir / "broken.json", "{\n  \"timeUrl\": \n}").ok());
+    const SettingsLoad broken = Settings::Load(dir / "broken.json");
+    EXPECT_FALSE(broken.IsLoaded());
+    ASSERT_EQ(broken.problems.size(), 1u);
+    EXPECT_NE(broken.problems[0].find("line 3, column 1"), std::string::npos) << broken.problems[0];
+}
+
+TEST(Settings, CurrentIsWhatWasLastSet)
+{
+    const Settings before = Settings::Current();
+    Settings chosen;
+    chosen.timeUrl = "https://time.example/";
+    Settings::SetCurrent(chosen);
+    EXPECT_EQ(Settings::Current().timeUrl, "https://time.example/");
+    Settings::SetCurrent(before);
+}
+
+} // namespace
+} // namespace engine
