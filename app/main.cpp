@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     std::optional<double> runFor;
     std::string logFile;
     std::string settingsFile;
+    std::string screenshotFile;
     bool verbose = false;
     cli.add_flag("--headless", headless, "Run without a window and without sound");
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log (default: the per-user folder)");
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0.001f, 1.0f));
     cli.add_option("--run-for", runFor, "Quit after this many seconds of game time")->check(CLI::PositiveNumber);
     cli.add_option("--log", logFile, "Write the log to this file (default: orveil.log in the data folder)");
+    cli.add_option("--screenshot", screenshotFile, "After the run, write what the screen shows as a 1280x720 PNG");
     cli.add_option("--settings", settingsFile, "Read the settings (time hosts, limits, notice host, ad unit) from this file");
     cli.add_flag("--verbose", verbose, "Also log debug lines on the console");
     CLI11_PARSE(cli, argc, argv);
@@ -82,5 +84,9 @@ int main(int argc, char** argv)
     const int code = app.Run(runFor);
     engine::Log::Info("orveil stopped after {} frames ({:.2f} s of game time)", app.clock.frameCount,
         app.clock.unscaledTime);
+    if (!screenshotFile.empty() && !app.renderer.Screenshot(screenshotFile, 1280, 720)) {
+        engine::Log::Error("The screenshot {} could not be taken", screenshotFile);
+        return 1;
+    }
     return code;
 }

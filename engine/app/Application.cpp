@@ -31,7 +31,15 @@ Application::Application(ApplicationOptions options) : random(options.seed), opt
     if (!localization.LoadStringTables(DataDir() / "strings")) {
         Log::Warn("Some string tables could not be used; their labels show keys (see the warnings above)");
     }
+    Renderer::SetCurrent(&renderer);
     PhysicsWorld::SetCurrent(&physics);
+    Input::SetCurrent(&input);
+    EventSystem::SetCurrent(&eventSystem);
+    eventSystem.EnsureCanvasPass();
+    inputStep = [this] {
+        input.BeginFrame();
+        eventSystem.Process();
+    };
     SceneManager::SetCurrent(&scenes);
     if (!options_.headless) {
         window_ = Window::Open(options_.windowTitle, options_.windowWidth, options_.windowHeight);
@@ -40,6 +48,10 @@ Application::Application(ApplicationOptions options) : random(options.seed), opt
             options_.headless = true;
         }
     }
+    if (window_) {
+        renderer.AttachWindow(*window_);
+        renderStep = [this] { renderer.RenderFrame(); };
+    }
 }
 
 Application::~Application()
@@ -47,9 +59,13 @@ Application::~Application()
     // Objects go first, while the services their hooks use are still current.
     scenes.DestroyEverything();
     tweens.KillAll(false);
+    renderer.DetachWindow(); // its textures go before the window's SDL renderer
     window_.reset();
     SceneManager::SetCurrent(nullptr);
+    EventSystem::SetCurrent(nullptr);
+    Input::SetCurrent(nullptr);
     PhysicsWorld::SetCurrent(nullptr);
+    Renderer::SetCurrent(nullptr);
     Localization::SetCurrent(nullptr);
     HttpClient::SetCurrent(nullptr);
     TweenManager::SetCurrent(nullptr);

@@ -5,11 +5,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +72,10 @@ public:
     TweenManager tweens;
     CurlHttpClient http; ///< HttpClient::Current() while the application runs; polled at step 5
     Localization localization;
+    Renderer renderer;
     PhysicsWorld physics;
+    Input input;             ///< fed by the window (or tests) and read at step 2
+    EventSystem eventSystem; ///< pointer events at step 2, right after the input
     SceneManager scenes;
 
     /// Hooks for the steps that later modules fill (input, physics, rendering).

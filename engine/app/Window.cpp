@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 #include <SDL.h>
 
@@ -47,6 +48,7 @@ WindowEvents Window::PollEvents()
     WindowEvents events;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
+        Input::Feed(e); // pointer events; the rest are ignored there
         switch (e.type) {
         case SDL_QUIT: events.quitRequested = true; break;
         case SDL_APP_WILLENTERBACKGROUND: events.minimised = true; break;

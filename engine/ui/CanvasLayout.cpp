@@ -1,0 +1,344 @@
+#include "engine/ui/CanvasLayout.h"
+
+#include "engine/core/Fault.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace engine {
+namespace {
+
+// The screen size of the pass under way; outside a pass the Renderer's output size is used.
+std::optional<Vector2> passScreen;
+
+int ModeRank(RenderMode mode)
+{
+    switch (mode) {
+    case RenderMode::WorldSpace:
+        return 0;
+    case RenderMode::ScreenSpaceCamera:
+        return 1;
+    case RenderMode::ScreenSpaceOverlay:
+        return 2;
+    }
+    return 2;
+}
+
+bool IsScreenCanvas(const Canvas& canvas) { return canvas.renderMode != RenderMode::WorldSpace; }
+
+/// The rectangle of a root canvas in its own units.
+UiRect RootRect(const Canvas& canvas)
+{
+    if (IsScreenCanvas(canvas)) {
+        const Vector2 size = CanvasLayout::LayoutScreen() / canvas.scaleFactor();
+        return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    }
+    if (const RectTransform* rt = RectTransform::Of(canvas.gameObject())) {
+        return {-rt->pivot.x * rt->sizeDelta.x, -rt->pivot.y * rt->sizeDelta.y, rt->sizeDelta.x, rt->sizeDelta.y};
+    }
+    return {-50.0f, -50.0f, 100.0f, 100.0f};
+}
+
+/// The rectangle of a non-root object from its parent's.
+UiRect ChildRect(const GameObject& object, const UiRect& parentRect)
+{
+    if (const RectTransform* rt = RectTransform::Of(object)) {
+        const Vector2 size{(rt->anchorMax.x - rt->anchorMin.x) * parentRect.width + rt->sizeDelta.x,
+            (rt->anchorMax.y - rt->anchorMin.y) * parentRect.height + rt->sizeDelta.y};
+        return {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
+    }
+    const Vector3& p = object.transform().localPosition;
+    return {parentRect.x - p.x, parentRect.y - p.y, parentRect.width, parentRect.height};
+}
+
+Canvas* OwnCanvas(const GameObject& object) { return object.GetComponent<Canvas>(); }
+
+/// Screen point of a local point: origin + x * unitX + y * unitY.
+struct ScreenMap {
+    Vector2 origin{};
+    Vector2 unitX{};
+    Vector2 unitY{};
+
+    Vector2 Point(Vector2 local) const { return origin + unitX * local.x + unitY * local.y; }
+    Vector2 Direction(Vector2 local) const { return unitX * local.x + unitY * local.y; }
+    /// The map of a child, from its local position, z turn and scale (as Transform composes them).
+    ScreenMap Child(const Transform& t) const
+    {
+        Vector2 x{t.localScale.x, 0.0f};
+        Vector2 y{0.0f, t.localScale.y};
+        if (t.localEulerAngles.z != 0.0f) {
+            const float rad = t.localEulerAngles.z * Deg2Rad;
+            const float cs = std::cos(rad);
+            const float sn = std::sin(rad);
+            x = {cs * t.localScale.x, sn * t.localScale.x};
+            y = {-sn * t.localScale.y, cs * t.localScale.y};
+        }
+        return {Point(t.localPosition.xy()), Direction(x), Direction(y)};
+    }
+};
+
+/// Runs `step`, reporting a fault under a name made only if it happens.
+template <class Name, class Step> void Guarded(Name name, Step step)
+{
+    try {
+        step();
+    } catch (...) {
+        ReportFault(name(), std::current_exception());
+    }
+}
+
+class Pass {
+public:
+    explicit Pass(Vector2 screen)
+        : screen_(screen)
+    {
+    }
+
+    void VisitRoot(Canvas& canvas)
+    {
+        GameObject& object = canvas.gameObject();
+        root_ = &canvas;
+        if (IsScreenCanvas(canvas)) {
+            CanvasLayout::PlaceScreenCanvas(canvas, screen_);
+            if (RectTransform* rt = RectTransform::Of(object)) {
+                rt->DriveAsScreenCanvas(RootRect(canvas).size());
+            }
+        } else if (canvas.camera() == nullptr) {
+            return; // a world canvas with no camera to be seen through
+        }
+        pixelsPerUnit_ = canvas.scaleFactor();
+        CanvasLayout::RunControllers(object);
+        ScreenMap map;
+        const Transform& t = object.transform();
+        Vector2 o;
+        Vector2 x;
+        Vector2 y;
+        if (!CanvasLayout::WorldToScreen(canvas, t.TransformPoint({0.0f, 0.0f, 0.0f}), o)
+            || !CanvasLayout::WorldToScreen(canvas, t.TransformPoint({1.0f, 0.0f, 0.0f}), x)
+            || !CanvasLayout::WorldToScreen(canvas, t.TransformPoint({0.0f, 1.0f, 0.0f}), y)) {
+            return;
+        }
+        map = {o, x - o, y - o};
+        const UiRect rect = RootRect(canvas);
+        Emit(object, rect, map, std::nullopt);
+        VisitChildren(object, rect, map, ClipOf(object, rect, map, std::nullopt));
+    }
+
+    std::vector<CanvasItem> items;
+
+private:
+    void Visit(
+        GameObject& object, const UiRect& parentRect, const ScreenMap& parentMap, const std::optional<UiRect>& clip)
+    {
+        if (!object.activeSelf()) {
+            return;
+        }
+        if (const Canvas* nested = OwnCanvas(object); nested != nullptr && !nested->enabled()) {
+            return;
+        }
+        CanvasLayout::RunControllers(object);
+        if (RectTransform* rt = RectTransform::Of(object)) {
+            rt->Sync(parentRect);
+        }
+        const UiRect rect = ChildRect(object, parentRect);
+        const ScreenMap map = parentMap.Child(object.transform());
+        Emit(object, rect, map, clip);
+        VisitChildren(object, rect, map, ClipOf(object, rect, map, clip));
+    }
+
+    void VisitChildren(GameObject& object, const UiRect& rect, const ScreenMap& map, const std::optional<UiRect>& clip)
+    {
+        // A copy: a controller or hook may reparent while we walk.
+        const std::vector<Transform*> children = object.transform().children();
+        for (Transform* child : children) {
+            Visit(child->gameObject(), rect, map, clip);
+        }
+    }
+
+    CanvasItem Place(const UiRect& rect, const ScreenMap& map, const std::optional<UiRect>& clip) const
+    {
+        CanvasItem item;
+        item.canvas = root_;
+        item.rect = rect;
+        item.origin = map.origin;
+        item.unitX = map.unitX;
+        item.unitY = map.unitY;
+        item.clip = clip;
+        item.pixelsPerUnit = pixelsPerUnit_;
+        return item;
+    }
+
+    void Emit(const GameObject& object, const UiRect& rect, const ScreenMap& map, const std::optional<UiRect>& clip)
+    {
+        const std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
+        if (graphics.empty()) {
+            return;
+        }
+        CanvasItem placed = Place(rect, map, clip);
+        for (Graphic* g : graphics) {
+            if (g->isActiveAndEnabled()) {
+                placed.graphic = g;
+                items.push_back(placed);
+            }
+        }
+    }
+
+    std::optional<UiRect> ClipOf(
+        const GameObject& object, const UiRect& rect, const ScreenMap& map, const std::optional<UiRect>& clip) const
+    {
+        const RectMask* mask = object.GetComponent<RectMask>();
+        if (mask == nullptr || !mask->enabled()) {
+            return clip;
+        }
+        const UiRect box = Place(rect, map, clip).ScreenBounds();
+        return clip ? UiRect::Intersect(*clip, box) : box;
+    }
+
+    Vector2 screen_;
+    Canvas* root_ = nullptr;
+    float pixelsPerUnit_ = 1.0f;
+};
+
+} // namespace
+
+Vector2 CanvasLayout::ScreenSize()
+{
+    if (const Renderer* renderer = Renderer::TryCurrent()) {
+        return {static_cast<float>(renderer->OutputWidth()), static_cast<float>(renderer->OutputHeight())};
+    }
+    return {1280.0f, 720.0f};
+}
+
+Vector2 CanvasLayout::LayoutScreen() { return passScreen ? *passScreen : ScreenSize(); }
+
+std::vector<Canvas*> CanvasLayout::DrawingCanvases()
+{
+    std::vector<Canvas*> found;
+    for (Scene* scene : SceneManager::Current().LoadedScenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (!root->activeSelf() || root->IsDestroying()) {
+                continue;
+            }
+            for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
+                if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+                    found.push_back(c);
+                }
+            }
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) {
+        const int ra = ModeRank(a->renderMode);
+        const int rb = ModeRank(b->renderMode);
+        return ra != rb ? ra < rb : a->sortingOrder < b->sortingOrder;
+    });
+    return found;
+}
+
+std::vector<CanvasItem> CanvasLayout::Build(Vector2 screenPixels)
+{
+    struct Scope {
+        std::optional<Vector2> saved = passScreen;
+        ~Scope() { passScreen = saved; }
+    } scope;
+    passScreen = screenPixels;
+    Pass pass(screenPixels);
+    for (Canvas* canvas : DrawingCanvases()) {
+        Guarded([canvas] { return fmt::format("layout of canvas '{}'", canvas->gameObject().name); },
+            [&] { pass.VisitRoot(*canvas); });
+    }
+    return std::move(pass.items);
+}
+
+UiRect CanvasLayout::RectOf(const GameObject& object)
+{
+    if (const Canvas* canvas = OwnCanvas(object); canvas != nullptr && canvas->isRootCanvas()) {
+        return RootRect(*canvas);
+    }
+    const Transform* parent = object.transform().parent();
+    const UiRect parentRect = parent != nullptr ? RectOf(parent->gameObject()) : UiRect{};
+    return ChildRect(object, parentRect);
+}
+
+Canvas* CanvasLayout::RootCanvasOf(const GameObject& object)
+{
+    Canvas* found = nullptr;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (Canvas* c = OwnCanvas(t->gameObject())) {
+            found = c;
+        }
+    }
+    return found;
+}
+
+void CanvasLayout::PlaceScreenCanvas(Canvas& canvas, Vector2 screenPixels)
+{
+    Transform& t = canvas.transform();
+    const float scale = canvas.scaleFactor();
+    t.localEulerAngles = {};
+    t.localScale = {scale, scale, 1.0f};
+    t.SetPosition({screenPixels.x * 0.5f, screenPixels.y * 0.5f, t.Position().z});
+}
+
+void CanvasLayout::RunControllers(GameObject& object)
+{
+    std::vector<ILayoutController*> controllers = object.GetComponents<ILayoutController>();
+    if (controllers.empty()) {
+        return;
+    }
+    std::stable_sort(
+        controllers.begin(), controllers.end(), [](const ILayoutController* a, const ILayoutController* b) {
+            return a->layoutPriority() < b->layoutPriority();
+        });
+    for (ILayoutController* controller : controllers) {
+        auto* component = dynamic_cast<Component*>(controller);
+        if (component == nullptr || !component->isActiveAndEnabled()) {
+            continue;
+        }
+        Guarded([&] { return fmt::format("layout of {} on '{}'", component->TypeName(), object.name); },
+            [&] { controller->ApplyLayout(); });
+    }
+}
+
+bool CanvasLayout::WorldToScreen(const Canvas& root, Vector3 world, Vector2& screen)
+{
+    if (IsScreenCanvas(root)) {
+        screen = {world.x, LayoutScreen().y - world.y};
+        return true;
+    }
+    const Camera* camera = root.camera();
+    if (camera == nullptr) {
+        return false;
+    }
+    screen = camera->WorldToScreenPoint(world).xy();
+    return true;
+}
+
+bool CanvasLayout::ScreenToWorld(const Canvas& root, Vector2 screen, Vector3& world)
+{
+    const float z = root.transform().Position().z;
+    if (IsScreenCanvas(root)) {
+        world = {screen.x, LayoutScreen().y - screen.y, z};
+        return true;
+    }
+    const Camera* camera = root.camera();
+    if (camera == nullptr) {
+        return false;
+    }
+    world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    world.z = z;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The layout pass over every drawing canvas: layout controllers, rectangles, transforms and the drawing list.
+
+#include "engine/core/Math.h"
+#include "engine/ui/CanvasItem.h"
+#include "engine/ui/UiRect.h"
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+/// Runs once a frame before pointer events, once more for each frame drawn (at the size drawn), and on
+/// Canvas::ForceUpdateCanvases. Outside a pass, rectangles are read for the Renderer's output size.
+class CanvasLayout {
+public:
+    /// Pixel size of the current output (the Renderer's), 1280 x 720 without one.
+    static Vector2 ScreenSize();
+    /// Screen size of the pass under way, else ScreenSize().
+    static Vector2 LayoutScreen();
+
+    /// Lays out every drawing canvas for an output of `screenPixels` and lists the graphics it draws,
+    /// in drawing order (the last one is on top).
+    static std::vector<CanvasItem> Build(Vector2 screenPixels);
+    /// The root canvases that draw (enabled, on active objects), in drawing order.
+    static std::vector<Canvas*> DrawingCanvases();
+
+    /// The rectangle of `object` in its own units, relative to its pivot.
+    static UiRect RectOf(const GameObject& object);
+    /// The root canvas above (or on) `object`, or nullptr.
+    static Canvas* RootCanvasOf(const GameObject& object);
+    /// Puts a root screen canvas over an output of `screenPixels`: centred, scaled by its factor, unturned.
+    static void PlaceScreenCanvas(Canvas& canvas, Vector2 screenPixels);
+    /// Runs the layout controllers of `object` now, in their priority order.
+    static void RunControllers(GameObject& object);
+
+    /// Screen point (pixels, y down) of a world point under `root`; false when a world canvas has no camera.
+    static bool WorldToScreen(const Canvas& root, Vector3 world, Vector2& screen);
+    static bool ScreenToWorld(const Canvas& root, Vector2 screen, Vector3& world);
+};
+
+} // namespace engine
