@@ -1,6 +1,8 @@
 #include "game/scenes/HubBuilder.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -23,7 +25,28 @@ GameManager& Build(const GameTables& tables)
 
     engine::GameObject& canvasObject = engine::GameObject::Create("MainCanvas", &hub.transform());
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    auto& gold = engine::GameObject::Create("GoldText", &canvasObject.transform()).AddComponent<engine::Text>();
+    canvas.sortingOrder = 10;
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler.matchWidthOrHeight = 0.5f;
+    canvasObject.AddComponent<engine::RectTransform>();
+
+    // The gold label sits in a frame at the top left of the screen.
+    engine::GameObject& goldFrame = engine::GameObject::Create("GoldFrame", &canvasObject.transform());
+    auto& goldFrameRect = goldFrame.AddComponent<engine::RectTransform>();
+    goldFrameRect.anchorMin = goldFrameRect.anchorMax = goldFrameRect.pivot = {0.0f, 1.0f};
+    goldFrameRect.anchoredPosition = {40.0f, -36.0f};
+    goldFrameRect.sizeDelta = {420.0f, 84.0f};
+    auto& goldFrameImage = goldFrame.AddComponent<engine::Image>();
+    goldFrameImage.sprite = "panel_frame";
+    goldFrameImage.raycastTarget = false;
+    engine::GameObject& goldObject = engine::GameObject::Create("GoldText", &goldFrame.transform());
+    goldObject.AddComponent<engine::RectTransform>().Stretch();
+    auto& gold = goldObject.AddComponent<engine::Text>();
+    gold.fontSize = 44.0f;
+    gold.bold = true;
+    gold.color = {1.0f, 0.69f, 0.0f, 1.0f};
+    gold.alignment = engine::TextAnchor::MiddleCenter;
     gold.SetText("0");
     engine::GameObject& inventoryWindow = engine::GameObject::Create("Inventory", &canvasObject.transform());
     auto& inventoryGold
@@ -32,7 +55,15 @@ GameManager& Build(const GameTables& tables)
     inventoryWindow.SetActive(false);
     engine::GameObject& stateUi = engine::GameObject::Create("StateUI", &canvasObject.transform());
     engine::GameObject& topButtons = engine::GameObject::Create("TopButtons", &canvasObject.transform());
-    auto& stageText = engine::GameObject::Create("StageText", &stateUi.transform()).AddComponent<engine::Text>();
+    auto& stateRect = stateUi.AddComponent<engine::RectTransform>();
+    stateRect.anchorMin = stateRect.anchorMax = stateRect.pivot = {0.5f, 1.0f};
+    stateRect.anchoredPosition = {0.0f, -36.0f};
+    stateRect.sizeDelta = {360.0f, 84.0f};
+    engine::GameObject& stageObject = engine::GameObject::Create("StageText", &stateUi.transform());
+    stageObject.AddComponent<engine::RectTransform>().Stretch();
+    auto& stageText = stageObject.AddComponent<engine::Text>();
+    stageText.fontSize = 40.0f;
+    stageText.alignment = engine::TextAnchor::MiddleCenter;
     stageText.SetText("1");
     general.indexText = &stageText;
     engine::GameObject& speedBadge = engine::GameObject::Create("SpeedCountView", &canvasObject.transform());
@@ -41,6 +72,7 @@ GameManager& Build(const GameTables& tables)
 
     // The loading screen covers everything during scene changes; it starts hidden.
     engine::GameObject& loading = engine::GameObject::Create("LoadingImage", &canvasObject.transform());
+    loading.AddComponent<engine::RectTransform>().Stretch();
     auto& backdrop = loading.AddComponent<engine::Image>();
     backdrop.color = {0.02f, 0.03f, 0.08f, 1.0f};
     auto& emblem = engine::GameObject::Create("LoadingEmblem", &loading.transform()).AddComponent<engine::Image>();
