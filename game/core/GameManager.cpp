@@ -12,7 +12,15 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/core/interfaces/IMineralObject.h"
+#include "game/core/interfaces/IPlayerObject.h"
+#include "game/core/interfaces/IStarLink.h"
+#include "game/core/interfaces/ITower.h"
+#include "game/core/interfaces/IWeapon.h"
 #include "game/core/GeneralMethod.h"
 #include "game/interface/HpBar.h"
 
@@ -434,4 +442,52 @@ engine::Task<void> GameManager::LoadImageHide()
             fadeInOutImage[i]->color = i == 0 ? loadImageOrgColor : engine::Color::white();
         }
     }
+}
+
+void GameManager::Update() { ObjetcClicked(); }
+
+bool GameManager::IsPointerOverUIObject(engine::Vector2 touchPos) const
+{
+    engine::EventSystem* events = engine::EventSystem::TryCurrent();
+    return events != nullptr && events->IsPointerOverGameObject(touchPos);
+}
+
+void GameManager::ObjetcClicked()
+{
+    if (!engine::Input::GetMouseButtonDown(0)) {
+        return;
+    }
+    const engine::Vector2 p = engine::Input::mousePosition();
+    if (IsPointerOverUIObject(p) || !mainCamera) {
+        return;
+    }
+    const engine::Vector3 w = mainCamera->ScreenToWorldPoint({p.x, p.y, 0.0f});
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(w.xy(), engine::Vector2{}, 0.0f);
+    if (hit && !isOpenMenu) {
+        HitChckeObject(hit);
+    }
+    engine::GameObject* marker = objectPool.Invoke("bg", 0);
+    point = marker;
+    marker->transform().SetPosition({w.x, w.y, 0.0f});
+    marker->SetActive(true);
+}
+
+void GameManager::HitChckeObject(const engine::RaycastHit2D& hit)
+{
+    HandleComponent<ITower>(hit, [&](ITower& tower) {
+        OpenMenuCheck(menuList, activeObject.Get(), true);
+        isOpenMenu = true;
+        nodeClick.Invoke(&hit.collider->transform(), tower.NodeData());
+    });
+    HandleComponent<IWeapon>(hit, [&](IWeapon& weapon) {
+        if (isOpenMenu) {
+            return;
+        }
+        OpenMenuCheck(menuList, activeObject.Get(), true);
+        isOpenMenu = true;
+        weapon.WeaponClick();
+    });
+    HandleComponent<IPlayerObject>(hit, [](IPlayerObject& target) { target.PlayerObjectClcik(); });
+    HandleComponent<IMineralObject>(hit, [](IMineralObject& target) { target.MineralItem(); });
+    HandleComponent<IStarLink>(hit, [](IStarLink& target) { target.StarClick(); });
 }

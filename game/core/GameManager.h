@@ -178,6 +178,24 @@ public:
     /// Shows or hides the status bar; bound by the scene data.
     void UIcontrol(bool isShowCheck);
 
+    /// The per-frame tap step: a press on the world (not over the interface) is tested at its point, reaches the
+    /// tap interfaces of the object there while no menu is open, and always shows a tap marker.
+    void ObjetcClicked();
+    /// True when an interface element lies under the screen position (pixels, y down).
+    bool IsPointerOverUIObject(engine::Vector2 touchPos) const;
+    /// Calls the tap interfaces of the object that was hit, in their fixed order.
+    void HitChckeObject(const engine::RaycastHit2D& hit);
+    /// Calls `action` with the first component of type T on the hit object, if it has one.
+    template <class T, class Action>
+    void HandleComponent(const engine::RaycastHit2D& hit, Action&& action)
+    {
+        if (hit.collider) {
+            if (T* target = hit.collider->gameObject().template GetComponent<T>()) {
+                action(*target);
+            }
+        }
+    }
+
     /// Registers a window as the open one (`isClose` false), or closes `_activeObject`: its X scale goes to 0 in
     /// 0.4 s and it is hidden, and the registration is cleared.
     void OpenMenuCheck(Util::OpenMenuList _menuList, engine::GameObject* _activeObject, bool isClose);
@@ -202,6 +220,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
