@@ -1,6 +1,7 @@
 #include "game/core/GeneralMethod.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/RichText.h"
 
 #include <array>
 
@@ -15,38 +16,20 @@ void GeneralMethod::AddRestResource(bool isStart)
 
 engine::Color GeneralMethod::ColorHEX(std::string_view code)
 {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
-    for (char c : code) {
-        if (hex(c) < 0) {
-            engine::Log::Warn("ColorHEX: '#{}' is not a colour code; using white", code);
-            return engine::Color::white();
-        }
-    }
-    std::array<float, 4> channels{1.0f, 1.0f, 1.0f, 1.0f};
+    // The short forms RGB and RGBA double each digit, as HTML colour codes do.
+    std::string full(code);
     if (code.size() == 3 || code.size() == 4) {
-        for (size_t i = 0; i < code.size(); ++i) {
-            channels[i] = static_cast<float>(hex(code[i]) * 17) / 255.0f;
+        full.clear();
+        for (char c : code) {
+            full += c;
+            full += c;
         }
-    } else if (code.size() == 6 || code.size() == 8) {
-        for (size_t i = 0; i < code.size() / 2; ++i) {
-            channels[i] = static_cast<float>(hex(code[2 * i]) * 16 + hex(code[2 * i + 1])) / 255.0f;
-        }
-    } else {
-        engine::Log::Warn("ColorHEX: '#{}' is not a colour code; using white", code);
-        return engine::Color::white();
     }
-    return {channels[0], channels[1], channels[2], channels[3]};
+    if (const auto color = engine::RichText::ParseHexColor(full)) {
+        return *color;
+    }
+    engine::Log::Warn("ColorHEX: '#{}' is not a colour code; using white", code);
+    return engine::Color::white();
 }
 
 std::string GeneralMethod::FormatNumber(int64_t value)
