@@ -31,6 +31,7 @@ Application::Application(ApplicationOptions options) : random(options.seed), opt
     if (!localization.LoadStringTables(DataDir() / "strings")) {
         Log::Warn("Some string tables could not be used; their labels show keys (see the warnings above)");
     }
+    Audio::SetCurrent(&audio);
     Renderer::SetCurrent(&renderer);
     PhysicsWorld::SetCurrent(&physics);
     Input::SetCurrent(&input);
@@ -52,6 +53,10 @@ Application::Application(ApplicationOptions options) : random(options.seed), opt
         renderer.AttachWindow(*window_);
         renderStep = [this] { renderer.RenderFrame(); };
     }
+    audio.OpenDevice(options_.headless);
+    if (!options_.headless) {
+        audio.LoadClips(); // at start, so the first sound does not stall a frame
+    }
 }
 
 Application::~Application()
@@ -59,6 +64,7 @@ Application::~Application()
     // Objects go first, while the services their hooks use are still current.
     scenes.DestroyEverything();
     tweens.KillAll(false);
+    audio.CloseDevice(); // before the window, whose end shuts SDL down
     renderer.DetachWindow(); // its textures go before the window's SDL renderer
     window_.reset();
     SceneManager::SetCurrent(nullptr);
@@ -66,6 +72,7 @@ Application::~Application()
     Input::SetCurrent(nullptr);
     PhysicsWorld::SetCurrent(nullptr);
     Renderer::SetCurrent(nullptr);
+    Audio::SetCurrent(nullptr);
     Localization::SetCurrent(nullptr);
     HttpClient::SetCurrent(nullptr);
     TweenManager::SetCurrent(nullptr);

@@ -2,6 +2,7 @@
 // The running game: owns the engine services and runs the frame.
 
 #include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -72,6 +73,7 @@ public:
     TweenManager tweens;
     CurlHttpClient http; ///< HttpClient::Current() while the application runs; polled at step 5
     Localization localization;
+    Audio audio;
     Renderer renderer;
     PhysicsWorld physics;
     Input input;             ///< fed by the window (or tests) and read at step 2
