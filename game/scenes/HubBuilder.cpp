@@ -6,7 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "engine/audio/Audio.h"
 #include "game/core/GeneralMethod.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Util.h"
 #include "game/core/data/GameTables.h"
 
 namespace HubBuilder {
@@ -81,6 +84,16 @@ GameManager& Build(const GameTables& tables)
 
     engine::GameObject& itemPlanes = engine::GameObject::Create("ItemPlanePos", &hub.transform());
 
+    // The sound service: the effects in Util.SoundName order, then music 0 battle and 1 home.
+    engine::GameObject& soundObject = engine::GameObject::Create("SoundManager", &hub.transform());
+    auto& sound = soundObject.AddComponent<SoundManager>();
+    engine::Audio& audio = engine::Audio::Current();
+    for (const auto& member : Util::Members<Util::SoundName>()) {
+        sound.fxSounds.push_back({std::string(member.second), audio.Clip(member.second), {}, false});
+    }
+    sound.bgSounds.push_back({"battle", audio.Clip("battle"), {}, true});
+    sound.bgSounds.push_back({"home", audio.Clip("home"), {}, true});
+
     // The hub component goes last, so that its creation step finds every reference set.
     auto& manager = hub.AddComponent<GameManager>();
     manager.generalMethod = &general;
@@ -93,6 +106,8 @@ GameManager& Build(const GameTables& tables)
     manager.itemPlanePos = &itemPlanes.transform();
     manager.loadingImage = &loading;
     manager.fadeInOutImage = {&backdrop, &emblem};
+    // The mixer follows every volume change (a listener of the scene data, so the hub keeps it).
+    manager.soundValueEvent.Add([&sound] { sound.GameSoundSetting(); }, &sound, sound.Life());
     for (const CreatedWeaponInfo& weapon : tables.weapons) {
         manager.weaponItem.push_back(&weapon);
     }
