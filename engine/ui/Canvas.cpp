@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
@@ -47,8 +48,19 @@ Camera* Canvas::camera() const
     return Camera::main();
 }
 
+std::vector<Canvas*>& Canvas::Registry()
+{
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+const std::vector<Canvas*>& Canvas::EnabledCanvases() { return Registry(); }
+
+void Canvas::OnDisable() { std::erase(Registry(), this); }
+
 void Canvas::OnEnable()
 {
+    Registry().push_back(this);
     if (renderMode != RenderMode::WorldSpace && isRootCanvas()) {
         CanvasLayout::PlaceScreenCanvas(*this, CanvasLayout::LayoutScreen());
     }

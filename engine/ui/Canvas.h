@@ -1,6 +1,7 @@
 #pragma once
 // Root of a piece of user interface; whether it draws is separate from whether its object is active.
 
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -41,11 +42,17 @@ public:
 
     /// Runs a layout pass now: layout groups, rectangles and transforms are brought up to date.
     static void ForceUpdateCanvases();
+    /// Every canvas that is enabled on an active object, in the order they were enabled.
+    static const std::vector<Canvas*>& EnabledCanvases();
 
 protected:
     /// A screen canvas takes its place over the screen at once, so that objects placed under it before
     /// the next layout pass land where they will be drawn.
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static std::vector<Canvas*>& Registry();
 };
 
 } // namespace engine

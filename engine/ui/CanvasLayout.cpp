@@ -223,19 +223,14 @@ Vector2 CanvasLayout::ScreenSize()
 
 Vector2 CanvasLayout::LayoutScreen() { return passScreen ? *passScreen : ScreenSize(); }
 
-std::vector<Canvas*> CanvasLayout::DrawingCanvases()
+const std::vector<Canvas*>& CanvasLayout::DrawingCanvases()
 {
-    std::vector<Canvas*> found;
-    for (Scene* scene : SceneManager::Current().LoadedScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (!root->activeSelf() || root->IsDestroying()) {
-                continue;
-            }
-            for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
-                if (c->isActiveAndEnabled() && c->isRootCanvas()) {
-                    found.push_back(c);
-                }
-            }
+    // Kept between frames so that a steady screen allocates nothing; canvases keep their own registry.
+    static std::vector<Canvas*> found;
+    found.clear();
+    for (Canvas* c : Canvas::EnabledCanvases()) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->gameObject().IsDestroying()) {
+            found.push_back(c);
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) {

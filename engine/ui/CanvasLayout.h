@@ -25,7 +25,8 @@ public:
     /// in drawing order (the last one is on top).
     static std::vector<CanvasItem> Build(Vector2 screenPixels);
     /// The root canvases that draw (enabled, on active objects), in drawing order.
-    static std::vector<Canvas*> DrawingCanvases();
+    /// The root canvases that draw this frame, in drawing order; valid until the next call.
+    static const std::vector<Canvas*>& DrawingCanvases();
 
     /// The rectangle of `object` in its own units, relative to its pivot.
     static UiRect RectOf(const GameObject& object);
