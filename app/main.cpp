@@ -1,6 +1,10 @@
 // The orveil executable: reads the options, opens the window (or runs headless) and runs the game.
 
 #include "engine/app/Application.h"
+#include "engine/app/InputScript.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentData.h"
@@ -28,6 +32,7 @@ int main(int argc, char** argv)
     std::string logFile;
     std::string settingsFile;
     std::string screenshotFile;
+    std::string scriptFile;
     bool verbose = false;
     cli.add_flag("--headless", headless, "Run without a window and without sound");
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log (default: the per-user folder)");
@@ -37,6 +42,7 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0.001f, 1.0f));
     cli.add_option("--run-for", runFor, "Quit after this many seconds of game time")->check(CLI::PositiveNumber);
     cli.add_option("--log", logFile, "Write the log to this file (default: orveil.log in the data folder)");
+    cli.add_option("--script", scriptFile, "Play timed input from this file (taps, clicks, waits, screenshots, quit)");
     cli.add_option("--screenshot", screenshotFile, "After the run, write what the screen shows as a 1280x720 PNG");
     cli.add_option("--settings", settingsFile, "Read the settings (time hosts, limits, notice host, ad unit) from this file");
     cli.add_flag("--verbose", verbose, "Also log debug lines on the console");
@@ -81,12 +87,59 @@ int main(int argc, char** argv)
         return 2;
     }
     app.scenes.LoadSceneImmediate(startScene);
+
+    std::unique_ptr<engine::InputScriptPlayer> script;
+    std::optional<engine::Vector2> pendingRelease;
+    if (!scriptFile.empty()) {
+        engine::ScriptParse parse = engine::LoadInputScript(scriptFile);
+        if (!parse.errors.empty()) {
+            for (const std::string& error : parse.errors) {
+                engine::Log::Error("Script {}: {}", scriptFile, error);
+            }
+            return 2;
+        }
+        engine::ScriptActions actions;
+        actions.tap = [&](engine::Vector2 screen) {
+            engine::Input::Current().InjectPress(screen);
+            pendingRelease = screen;
+        };
+        actions.tapWorld = [&](engine::Vector2 world) {
+            const engine::Camera* camera = engine::Camera::main();
+            if (camera == nullptr) {
+                engine::Log::Error("Script: no camera to tap the world point ({}, {}) through", world.x, world.y);
+                return;
+            }
+            actions.tap(camera->WorldToScreenPoint({world.x, world.y, 0.0f}).xy());
+        };
+        actions.click = [](const std::string& objectName) {
+            engine::GameObject* object = engine::GameObject::Find(objectName);
+            engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+            if (button == nullptr) {
+                engine::Log::Error("Script: no active button named '{}'", objectName);
+                return false;
+            }
+            return button->Click();
+        };
+        actions.screenshot = [&](const std::filesystem::path& file) { return app.renderer.Screenshot(file, 1280, 720); };
+        actions.quit = [&] { app.Quit(); };
+        script = std::make_unique<engine::InputScriptPlayer>(std::move(parse.steps), std::move(actions));
+        app.scriptStep = [&](float realSeconds) {
+            if (pendingRelease) {
+                engine::Input::Current().InjectRelease(*pendingRelease);
+                pendingRelease.reset();
+            }
+            script->Advance(realSeconds);
+        };
+    }
     const int code = app.Run(runFor);
+    if (script && script->failures() > 0) {
+        engine::Log::Error("The script had {} failed step(s)", script->failures());
+    }
     engine::Log::Info("orveil stopped after {} frames ({:.2f} s of game time)", app.clock.frameCount,
         app.clock.unscaledTime);
     if (!screenshotFile.empty() && !app.renderer.Screenshot(screenshotFile, 1280, 720)) {
         engine::Log::Error("The screenshot {} could not be taken", screenshotFile);
         return 1;
     }
-    return code;
+    return script && script->failures() > 0 ? 1 : code;
 }

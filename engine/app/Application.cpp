@@ -124,6 +124,9 @@ void Application::Frame(float realSeconds)
             Quit();
         }
     }
+    if (scriptStep) {
+        Guard("input script", [&] { scriptStep(realSeconds); });
+    }
     if (inputStep) {
         Guard("input", inputStep);
     }

@@ -82,6 +82,8 @@ public:
 
     /// Hooks for the steps that later modules fill (input, physics, rendering).
     std::function<void()> inputStep;
+    /// Outside input for the frame (a timed input script), given the frame's real seconds; runs before the input.
+    std::function<void(float realSeconds)> scriptStep;
     std::function<void(float fixedDelta)> fixedStep;
     std::function<void()> renderStep;
 
