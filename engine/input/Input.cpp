@@ -11,27 +11,6 @@ namespace {
 
 Input* currentInput = nullptr;
 
-/// Output pixels per window point of the window `windowId` (high-density displays report points).
-Vector2 PixelScale(Uint32 windowId)
-{
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (window == nullptr) {
-        return {1.0f, 1.0f};
-    }
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    int pw = w;
-    int ph = h;
-    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
-        SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    }
-    if (w <= 0 || h <= 0) {
-        return {1.0f, 1.0f};
-    }
-    return {static_cast<float>(pw) / static_cast<float>(w), static_cast<float>(ph) / static_cast<float>(h)};
-}
-
 /// Output size in pixels of the window `windowId`, for the normalised finger coordinates.
 Vector2 OutputSize(Uint32 windowId)
 {
@@ -46,6 +25,22 @@ Vector2 OutputSize(Uint32 windowId)
         SDL_GetRendererOutputSize(renderer, &w, &h);
     }
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+/// Output pixels per window point of the window `windowId` (high-density displays report points).
+Vector2 PixelScale(Uint32 windowId)
+{
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    int w = 0;
+    int h = 0;
+    if (window != nullptr) {
+        SDL_GetWindowSize(window, &w, &h);
+    }
+    if (w <= 0 || h <= 0) {
+        return {1.0f, 1.0f};
+    }
+    const Vector2 output = OutputSize(windowId);
+    return {output.x / static_cast<float>(w), output.y / static_cast<float>(h)};
 }
 
 } // namespace

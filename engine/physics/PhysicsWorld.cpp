@@ -479,15 +479,13 @@ PhysicsWorld::ProbeKey PhysicsWorld::KeyOf(const Collider2D& collider)
     return key;
 }
 
-Collider2D* PhysicsWorld::ProbeUnsynced(Vector2 point, int layerMask)
+template <class Touches>
+Collider2D* PhysicsWorld::Topmost(const b2AABB& box, int layerMask, Touches&& touches)
 {
-    b2AABB box;
-    box.lowerBound = ToB2(point - Vector2{kProbeHalfSize, kProbeHalfSize});
-    box.upperBound = ToB2(point + Vector2{kProbeHalfSize, kProbeHalfSize});
     Collider2D* best = nullptr;
     ProbeKey bestKey;
     Query(box, [&](Collider2D& c) {
-        if (!LayerMask::Contains(layerMask, c.gameObject().layer) || !c.shape_.Contains(point)) {
+        if (!LayerMask::Contains(layerMask, c.gameObject().layer) || !touches(c)) {
             return;
         }
         const ProbeKey key = KeyOf(c);
@@ -497,6 +495,14 @@ Collider2D* PhysicsWorld::ProbeUnsynced(Vector2 point, int layerMask)
         }
     });
     return best;
+}
+
+Collider2D* PhysicsWorld::ProbeUnsynced(Vector2 point, int layerMask)
+{
+    b2AABB box;
+    box.lowerBound = ToB2(point - Vector2{kProbeHalfSize, kProbeHalfSize});
+    box.upperBound = ToB2(point + Vector2{kProbeHalfSize, kProbeHalfSize});
+    return Topmost(box, layerMask, [&](const Collider2D& c) { return c.shape_.Contains(point); });
 }
 
 Collider2D* PhysicsWorld::ProbePoint(Vector2 point, int layerMask)
@@ -582,19 +588,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerM
     circle.m_radius = std::fabs(radius);
     b2AABB box;
     circle.ComputeAABB(&box, b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f)), 0);
-    Collider2D* best = nullptr;
-    ProbeKey bestKey;
-    Query(box, [&](Collider2D& c) {
-        if (!LayerMask::Contains(layerMask, c.gameObject().layer) || !c.shape_.Overlaps(circle)) {
-            return;
-        }
-        const ProbeKey key = KeyOf(c);
-        if (best == nullptr || bestKey < key) {
-            best = &c;
-            bestKey = key;
-        }
-    });
-    return best;
+    return Topmost(box, layerMask, [&](const Collider2D& c) { return c.shape_.Overlaps(circle); });
 }
 
 void PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, int layerMask, std::vector<Collider2D*>& results)

@@ -110,6 +110,8 @@ private:
     Collider2D* ProbeUnsynced(Vector2 point, int layerMask);
     static ProbeKey KeyOf(const Collider2D& collider);
     template <class F> void Query(const b2AABB& box, F&& visit);
+    /// The topmost collider (ProbeKey order) in `box` on the layers of `layerMask` that `touches` accepts.
+    template <class Touches> Collider2D* Topmost(const b2AABB& box, int layerMask, Touches&& touches);
 
     b2DynamicTree tree_;
     std::vector<Collider2D*> colliders_;
