@@ -1,5 +1,11 @@
 #include "game/scenes/HubBuilder.h"
 
+#include "game/scenes/InventoryWindow.h"
+#include "game/ui/MessageBox.h"
+#include "game/ui/inventory/Inventory.h"
+#include "game/scenes/MessagePanel.h"
+#include "game/scenes/PersistenceBuilder.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -51,11 +57,8 @@ GameManager& Build(const GameTables& tables)
     gold.color = {1.0f, 0.69f, 0.0f, 1.0f};
     gold.alignment = engine::TextAnchor::MiddleCenter;
     gold.SetText("0");
-    engine::GameObject& inventoryWindow = engine::GameObject::Create("Inventory", &canvasObject.transform());
-    auto& inventoryGold
-        = engine::GameObject::Create("GoldText", &inventoryWindow.transform()).AddComponent<engine::Text>();
-    inventoryGold.SetText("0");
-    inventoryWindow.SetActive(false);
+    const InventoryWindow::Parts inventoryParts = InventoryWindow::Build(canvasObject.transform(), tables);
+    general.message = MessagePanel::Build(canvasObject.transform());
     engine::GameObject& stateUi = engine::GameObject::Create("StateUI", &canvasObject.transform());
     engine::GameObject& topButtons = engine::GameObject::Create("TopButtons", &canvasObject.transform());
     auto& stateRect = stateUi.AddComponent<engine::RectTransform>();
@@ -99,8 +102,9 @@ GameManager& Build(const GameTables& tables)
     manager.generalMethod = &general;
     manager.mainCanvas = &canvas;
     manager.goldText = &gold;
-    manager.goldInventoryText = &inventoryGold;
-    manager.inventoryObj = &inventoryWindow;
+    manager.goldInventoryText = inventoryParts.goldText;
+    manager.inventoryObj = inventoryParts.window;
+    manager.inventory = inventoryParts.inventory;
     manager.stateUI = &stateUi;
     manager.topButtons = &topButtons;
     manager.itemPlanePos = &itemPlanes.transform();
@@ -111,6 +115,7 @@ GameManager& Build(const GameTables& tables)
     for (const CreatedWeaponInfo& weapon : tables.weapons) {
         manager.weaponItem.push_back(&weapon);
     }
+    PersistenceBuilder::Build(hub.transform(), manager);
     return manager;
 }
 

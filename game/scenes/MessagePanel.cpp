@@ -1,0 +1,10 @@
+#include "game/scenes/MessagePanel.h"
+
+namespace MessagePanel {
+
+MessageBox* Build(engine::Transform& /*canvas*/)
+{
+    return nullptr;
+}
+
+} // namespace MessagePanel
