@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Settings.h"
+#include "game/core/GameManager.h"
+#include "game/core/Util.h"
+#include "game/core/DataManager.h"
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
 
@@ -34,6 +37,7 @@ int main(int argc, char** argv)
     std::string screenshotFile;
     std::string scriptFile;
     bool verbose = false;
+    std::optional<float> saveEvery;
     cli.add_flag("--headless", headless, "Run without a window and without sound");
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log (default: the per-user folder)");
     cli.add_option("--scene", sceneName, "Start directly in this scene (test mode), e.g. MainScene");
@@ -46,6 +50,8 @@ int main(int argc, char** argv)
     cli.add_option("--screenshot", screenshotFile, "After the run, write what the screen shows as a 1280x720 PNG");
     cli.add_option("--settings", settingsFile, "Read the settings (time hosts, limits, notice host, ad unit) from this file");
     cli.add_flag("--verbose", verbose, "Also log debug lines on the console");
+    cli.add_option("--save-every", saveEvery, "Save the game every this many seconds of game time (crash tests)")
+        ->check(CLI::Range(0.001f, 3600.0f));
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::Init(verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
@@ -91,7 +97,8 @@ int main(int argc, char** argv)
     std::unique_ptr<engine::InputScriptPlayer> script;
     std::optional<engine::Vector2> pendingRelease;
     if (!scriptFile.empty()) {
-        engine::ScriptParse parse = engine::LoadInputScript(scriptFile);
+        // The game's own steps: "scene <Name>" moves to a member of Util::MoveScenes as a scene door would.
+        engine::ScriptParse parse = engine::LoadInputScript(scriptFile, {"scene"});
         if (!parse.errors.empty()) {
             for (const std::string& error : parse.errors) {
                 engine::Log::Error("Script {}: {}", scriptFile, error);
@@ -99,17 +106,19 @@ int main(int argc, char** argv)
             return 2;
         }
         engine::ScriptActions actions;
-        actions.tap = [&](engine::Vector2 screen) {
+        const auto tap = [&pendingRelease](engine::Vector2 screen) {
             engine::Input::Current().InjectPress(screen);
             pendingRelease = screen;
         };
-        actions.tapWorld = [&](engine::Vector2 world) {
+        actions.tap = tap;
+        // Holds its own copy of the tap: `actions` itself is moved into the player and ends with this block.
+        actions.tapWorld = [tap](engine::Vector2 world) {
             const engine::Camera* camera = engine::Camera::main();
             if (camera == nullptr) {
                 engine::Log::Error("Script: no camera to tap the world point ({}, {}) through", world.x, world.y);
                 return;
             }
-            actions.tap(camera->WorldToScreenPoint({world.x, world.y, 0.0f}).xy());
+            tap(camera->WorldToScreenPoint({world.x, world.y, 0.0f}).xy());
         };
         actions.click = [](const std::string& objectName) {
             engine::GameObject* object = engine::GameObject::Find(objectName);
@@ -122,6 +131,15 @@ int main(int argc, char** argv)
         };
         actions.screenshot = [&](const std::filesystem::path& file) { return app.renderer.Screenshot(file, 1280, 720); };
         actions.quit = [&] { app.Quit(); };
+        actions.command = [](std::string_view command, std::string_view argument) {
+            const std::optional<Util::MoveScenes> scene = Util::ParseMoveScenes(argument);
+            if (command != "scene" || !scene) {
+                engine::Log::Error("Script: '{} {}' names no scene to move to", command, argument);
+                return false;
+            }
+            GameManager::Instance().SceneMove(*scene);
+            return true;
+        };
         script = std::make_unique<engine::InputScriptPlayer>(std::move(parse.steps), std::move(actions));
         app.scriptStep = [&](float realSeconds) {
             if (pendingRelease) {
@@ -131,12 +149,27 @@ int main(int argc, char** argv)
             script->Advance(realSeconds);
         };
     }
+    if (saveEvery) {
+        // Chained after the script step, if any: a save starts once the load has finished and the last save ended.
+        app.scriptStep = [previous = app.scriptStep, every = *saveEvery, since = 0.0f](float realSeconds) mutable {
+            if (previous) {
+                previous(realSeconds);
+            }
+            since += realSeconds;
+            if (since >= every && DataManager::HasInstance() && DataManager::Instance().isLoadFinished()
+                && !DataManager::Instance().isSaving()) {
+                since = 0.0f;
+                DataManager::Instance().SaveData().Forget();
+            }
+        };
+    }
     const int code = app.Run(runFor);
     if (script && script->failures() > 0) {
         engine::Log::Error("The script had {} failed step(s)", script->failures());
     }
-    engine::Log::Info("orveil stopped after {} frames ({:.2f} s of game time)", app.clock.frameCount,
-        app.clock.unscaledTime);
+    // The run itself; the frames that finished a save held at quit are logged on their own.
+    engine::Log::Info("orveil stopped after {} frames ({:.2f} s of game time)", app.quitNoticeFrame(),
+        app.quitNoticeTime());
     if (!screenshotFile.empty() && !app.renderer.Screenshot(screenshotFile, 1280, 720)) {
         engine::Log::Error("The screenshot {} could not be taken", screenshotFile);
         return 1;

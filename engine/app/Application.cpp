@@ -203,7 +203,56 @@ int Application::Run(std::optional<double> runForSeconds)
         }
     }
     SendQuitNotice();
+    FinishHeldWork();
     return 0;
+}
+
+Application::QuitHold::QuitHold(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+
+Application::QuitHold& Application::QuitHold::operator=(QuitHold&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        count_ = std::move(other.count_);
+    }
+    return *this;
+}
+
+void Application::QuitHold::Release()
+{
+    if (count_) {
+        --*count_;
+        count_.reset();
+    }
+}
+
+Application::QuitHold Application::HoldQuit() { return QuitHold{quitHolds_}; }
+
+void Application::FinishHeldWork()
+{
+    if (*quitHolds_ <= 0) {
+        return;
+    }
+    using SteadyClock = std::chrono::steady_clock;
+    const auto start = SteadyClock::now();
+    const auto limit = std::chrono::duration<double>(options_.quitHoldLimitSeconds);
+    const float delta = options_.fixedDeltaSeconds ? *options_.fixedDeltaSeconds
+                                                   : 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 50);
+    // Paced in real time even headless: what is awaited (a web answer, a disk write) runs on the wall clock.
+    const auto frameTime = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(delta));
+    Log::Info("Finishing {} piece(s) of work before quitting", *quitHolds_);
+    auto nextFrame = start;
+    while (*quitHolds_ > 0) {
+        if (SteadyClock::now() - start >= limit) {
+            Log::Warn("Quitting with {} piece(s) of work unfinished after {:.0f} s", *quitHolds_,
+                options_.quitHoldLimitSeconds);
+            return;
+        }
+        Frame(delta);
+        nextFrame += frameTime;
+        std::this_thread::sleep_until(nextFrame);
+    }
+    Log::Info("The work held at quit finished after {} frame(s)", clock.frameCount - quitNoticeFrame_);
 }
 
 void Application::Pause(bool isPaused)
@@ -221,6 +270,8 @@ void Application::SendQuitNotice()
         return;
     }
     quitNoticeSent_ = true;
+    quitNoticeFrame_ = clock.frameCount;
+    quitNoticeTime_ = clock.unscaledTime;
     scenes.BroadcastApplicationQuit();
 }
 

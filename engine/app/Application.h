@@ -30,6 +30,9 @@ struct ApplicationOptions {
     std::string windowTitle = "Orveil";
     int windowWidth = 1280;
     int windowHeight = 720;
+    /// After the quit notice, Run keeps running frames while work holds the quit (see HoldQuit), for at most this
+    /// many seconds of real time.
+    float quitHoldLimitSeconds = 15.0f;
 };
 
 /// Owns the clock, random source, scheduler, tweens and scenes, and makes them the current ones
@@ -63,6 +66,34 @@ public:
     /// Sends the quit notice once.
     void SendQuitNotice();
 
+    /// Keeps the process running after the quit notice while it is held, so that work the notice started (a save)
+    /// can finish. Move-only; releasing it, or dropping it, lets the quit go on.
+    class QuitHold {
+    public:
+        QuitHold() = default;
+        QuitHold(QuitHold&& other) noexcept : count_(std::move(other.count_)) {}
+        QuitHold& operator=(QuitHold&& other) noexcept;
+        QuitHold(const QuitHold&) = delete;
+        QuitHold& operator=(const QuitHold&) = delete;
+        ~QuitHold() { Release(); }
+
+        bool isHeld() const { return count_ != nullptr; }
+        void Release();
+
+    private:
+        friend class Application;
+        explicit QuitHold(std::shared_ptr<int> count);
+        std::shared_ptr<int> count_;
+    };
+    /// A hold on the quit: after SendQuitNotice, Run keeps running frames until no hold is left, or until
+    /// `quitHoldLimitSeconds` of real time have passed (then it logs a warning and returns).
+    [[nodiscard]] QuitHold HoldQuit();
+    /// Holds taken and not yet released.
+    int quitHoldCount() const { return *quitHolds_; }
+    /// Frames run and real game seconds passed when the quit notice went out, before any held work.
+    std::int64_t quitNoticeFrame() const { return quitNoticeFrame_; }
+    double quitNoticeTime() const { return quitNoticeTime_; }
+
     bool headless() const { return options_.headless; }
     const ApplicationOptions& options() const { return options_; }
     Window* window() const { return window_.get(); }
@@ -94,6 +125,11 @@ private:
     bool quitRequested_ = false;
     bool quitNoticeSent_ = false;
     bool isPaused_ = false;
+    std::shared_ptr<int> quitHolds_ = std::make_shared<int>(0); // shared with the holds, which may outlive us
+    std::int64_t quitNoticeFrame_ = 0;
+    double quitNoticeTime_ = 0.0;
+    /// Runs frames after the quit notice while some hold is left, up to the limit.
+    void FinishHeldWork();
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -49,7 +50,7 @@ std::optional<float> Number(std::string_view word)
 
 } // namespace
 
-ScriptParse ParseInputScript(std::string_view text)
+ScriptParse ParseInputScript(std::string_view text, const std::vector<std::string>& commands)
 {
     ScriptParse result;
     int lineNumber = 0;
@@ -99,6 +100,14 @@ ScriptParse ParseInputScript(std::string_view text)
             step.text = std::string(rest);
         } else if (verb == "quit") {
             step.kind = ScriptStep::Kind::Quit;
+        } else if (std::find(commands.begin(), commands.end(), verb) != commands.end()) {
+            if (rest.empty()) {
+                fail(std::string(verb) + " needs an argument");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::Command;
+            step.text = std::string(verb);
+            step.argument = std::string(rest);
         } else {
             fail("unknown step '" + std::string(verb) + "'");
             continue;
@@ -108,7 +117,7 @@ ScriptParse ParseInputScript(std::string_view text)
     return result;
 }
 
-ScriptParse LoadInputScript(const std::filesystem::path& file)
+ScriptParse LoadInputScript(const std::filesystem::path& file, const std::vector<std::string>& commands)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -118,7 +127,7 @@ ScriptParse LoadInputScript(const std::filesystem::path& file)
     }
     std::stringstream text;
     text << in.rdbuf();
-    return ParseInputScript(text.str());
+    return ParseInputScript(text.str(), commands);
 }
 
 InputScriptPlayer::InputScriptPlayer(std::vector<ScriptStep> steps, ScriptActions actions)
@@ -155,6 +164,7 @@ bool InputScriptPlayer::Advance(float realSeconds)
             case ScriptStep::Kind::Click: ok = actions_.click && actions_.click(step.text); break;
             case ScriptStep::Kind::Screenshot: ok = actions_.screenshot && actions_.screenshot(step.text); break;
             case ScriptStep::Kind::Log: Log::Info("script: {}", step.text); break;
+            case ScriptStep::Kind::Command: ok = actions_.command && actions_.command(step.text, step.argument); break;
             case ScriptStep::Kind::Quit:
                 if (actions_.quit) {
                     actions_.quit();
@@ -169,7 +179,7 @@ bool InputScriptPlayer::Advance(float realSeconds)
         // A tap needs a frame of its own to be seen; a wait ends this frame's steps.
         if (step.kind == ScriptStep::Kind::Wait || step.kind == ScriptStep::Kind::Tap
             || step.kind == ScriptStep::Kind::TapWorld || step.kind == ScriptStep::Kind::Click
-            || step.kind == ScriptStep::Kind::Quit) {
+            || step.kind == ScriptStep::Kind::Quit || step.kind == ScriptStep::Kind::Command) {
             break;
         }
     }

@@ -20,13 +20,15 @@ namespace engine {
 ///   screenshot shots/main.png
 ///   log any text              a line in the log, to mark places
 ///   quit
+///   <command> <argument>     a command the application adds (see ParseInputScript), handed to its hook
 /// Blank lines and lines starting with '#' are skipped.
 struct ScriptStep {
-    enum class Kind { Wait, Tap, TapWorld, Click, Screenshot, Log, Quit };
+    enum class Kind { Wait, Tap, TapWorld, Click, Screenshot, Log, Quit, Command };
     Kind kind = Kind::Wait;
     float seconds = 0.0f;
     Vector2 point;
-    std::string text; ///< object name, file path or log text
+    std::string text; ///< object name, file path, log text, or the name of an added command
+    std::string argument; ///< the rest of an added command's line
     int line = 0;
 };
 
@@ -35,9 +37,11 @@ struct ScriptParse {
     std::vector<std::string> errors; ///< "line 3: ..." for every line that could not be read
 };
 
-ScriptParse ParseInputScript(std::string_view text);
+/// `commands` names the steps the application adds on top of the built-in ones; each takes the rest of its line
+/// as its argument (which must not be empty). Any other unknown word is an error of its line.
+ScriptParse ParseInputScript(std::string_view text, const std::vector<std::string>& commands = {});
 /// Reads and parses a script file; a missing file is one error.
-ScriptParse LoadInputScript(const std::filesystem::path& file);
+ScriptParse LoadInputScript(const std::filesystem::path& file, const std::vector<std::string>& commands = {});
 
 /// What a script does to the game; the application fills these in.
 struct ScriptActions {
@@ -47,6 +51,8 @@ struct ScriptActions {
     std::function<bool(const std::string& objectName)> click;
     std::function<bool(const std::filesystem::path& file)> screenshot;
     std::function<void()> quit;
+    /// Runs an added command with its argument; returns false when it failed (the step counts as failed).
+    std::function<bool(std::string_view command, std::string_view argument)> command;
 };
 
 /// Plays a parsed script frame by frame: call Advance once a frame with the frame's real seconds.

@@ -1,25 +1,49 @@
 #pragma once
 // The persistence hub: the player's saved state in public fields, the five save files, the start-up load and
 // the new-player set-up, and the web time probe that stamps every save.
-//
-// (Skeleton of the shared fields; the persistence engineer fills in the rest of this class.)
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/tasks/Task.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/storage/FileStore.h"
+#include "engine/tasks/Tasks.h"
 #include "game/core/Singleton.h"
+#include "game/core/model/InventoryModel.h"
 #include "game/core/model/JsonData.h"
 #include "game/core/model/MapJsonData.h"
+#include "game/core/model/RecordJson.h"
+#include "game/core/model/SeizeJsonData.h"
 
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+struct CreatedWeaponInfo;
 struct SeizeStarData;
+class Inventory;
+class Slot;
 
 class DataManager : public Singleton<DataManager> {
 public:
     /// The tower kinds; member names are the `towerName` values of `upgradeTM`, and their order is the order
     /// of `upgradeTM` and of `GameManager::weaponItem`.
     enum class TowerName { Vulcan = 0, Cannon = 1, Laser = 2, Robot = 3 };
+    static constexpr int kTowerCount = 4;
+
+    /// The save files' names in the persistent data folder.
+    static constexpr std::string_view fileName = "database.json";
+    static constexpr std::string_view mapFileName = "mpadata.json";
+    static constexpr std::string_view inventoryFileName = "inventory.json";
+    static constexpr std::string_view bankFileName = "bank.json";
+    static constexpr std::string_view seizeFileName = "seize.json";
+    /// Where an unreadable "database.json" is kept aside when no backup can replace it.
+    static constexpr std::string_view badFileSuffix = ".bad";
 
     // Saved state, edited in place by the game and copied into fresh records at every save.
     std::vector<SaveWeaponModel> createWeapon;
@@ -33,4 +57,210 @@ public:
     std::vector<std::string> inMaterials;
     int bankState = 0;
     SeizeUpgradeData seizeUpgradeData;
+
+    /// Made empty at start; nothing else uses it.
+    std::vector<MapJsonData> mapJsonData;
+    /// The base was loaded from "mpadata.json" or edited this run: every save then writes "mpadata.json", with
+    /// empty lists when the base is empty. The base editor sets it when it changes the map.
+    bool isMapDirty = false;
+    /// The bank grid while the star lab shows it: every save then also writes "bank.json" from its slots.
+    inline static engine::Ref<Inventory> bankInventory;
+
+    /// The crafting panel template; the load makes one panel per placed item that is not a generator.
+    engine::Template timePlane;
+    /// The last crafting panel made at load.
+    engine::Ref<engine::GameObject> timeObject;
+
+    // The conquest hand-off: the star under attack, the star map's camera position, a battle from the map.
+    const SeizeStarData* starData = nullptr;
+    engine::Vector3 starPos;
+    bool isBattleMode = false;
+
+    /// The last answer of the web time probe (ISO 8601 UTC), empty when it gave none.
+    std::string dateTime;
+    /// The stamp read from "database.json" at start-up.
+    std::string loadDate;
+    /// The two web time hosts, from the settings when the manager starts.
+    std::string url;
+    std::string urlReload;
+
+    // The offline bonus, paid at the next main-scene start.
+    int bonusGold = 0;
+    int bonusItem = 0;
+    bool isBonusCheck = false;
+    std::vector<std::string> rewardItemImage;
+    /// A craft finished while the game was closed; its message is due at the next main-scene start.
+    bool isComplete = false;
+
+    /// Full paths of the five files, formed when the manager starts.
+    std::filesystem::path filePath;
+    std::filesystem::path mapFilePath;
+    std::filesystem::path inventoryFilePath;
+    std::filesystem::path bankFilePath;
+    std::filesystem::path seizeFilePath;
+
+    /// True once the start-up load or the new-player set-up has ended, whichever way.
+    bool isLoadFinished() const { return isLoadFinished_; }
+    /// True while a save is running.
+    bool isSaving() const { return isSaving_; }
+
+    /// Writes the save files: "database.json" always (stamped with the probe's time, or "" without one),
+    /// "inventory.json" when the player grid has slots, "mpadata.json" when the base was loaded or edited, "seize.json"
+    /// when a star is conquered and "bank.json" while the bank grid is loaded. Every value is taken at one moment,
+    /// after the probe answered. One save runs at a time: a save asked for while one runs runs once more after
+    /// it. Gives whether every write it attempted succeeded. Holds the application's quit until it ends.
+    engine::Task<bool> SaveData();
+    /// Writes "bank.json" from the bank grid's slots; nothing when there are none. Gives whether it was written
+    /// (true when there was nothing to write).
+    bool SaveBankData(const std::vector<engine::Ref<Slot>>& bankSlots);
+    /// The entries of "bank.json", or nothing when it is missing or unreadable.
+    engine::Task<std::optional<std::vector<BankJsonData>>> LoadBankData();
+
+    /// The entries of the parallel lists of an inventory record, read to the shortest list.
+    static std::vector<BankJsonData> InventoryEntries(const InventoryModel& model);
+    /// One entry per slot holding an item (item id, slot index, count) in slot order.
+    static InventoryModel InventoryRecord(const std::vector<engine::Ref<Slot>>& slots);
+
+    /// Writes `record` as pretty JSON to `path` in one crash-safe whole-file write. Logs "Directory does not
+    /// exist: " with the folder, or "Quintab File Save Error: " with the reason, and gives false when it could not.
+    template <RecordJson::Record T>
+    static bool DataFileSave(T& record, const std::filesystem::path& path);
+    /// Reads `path` as a T on a worker thread, resuming on the main loop. Keys missing from the file keep the
+    /// values of `record`. Nothing for a missing file; for an unreadable one, nothing and the log line
+    /// "Quintab File Read Error: " with the reason.
+    template <RecordJson::Record T>
+    engine::Task<std::optional<T>> DataFileLoad(std::filesystem::path path, T record = T{});
+
+    /// Sets the menu lock and starts the load of the save files, or the new-player set-up when there is no
+    /// "database.json". Called once, at the end of the manager's start.
+    void LoadData();
+    /// Reads "database.json", "inventory.json", "mpadata.json" and "seize.json" in that order and applies them.
+    engine::Task<void> PlayerDataLoading();
+    /// Sets up a new player 0.3 s after it starts.
+    engine::Routine NewPlayerStateValue();
+    /// Selects the saved locale once the localisation is ready.
+    engine::Routine LanguageCheck();
+
+    /// The `upgradeTM` entry of a tower name: "Cannon" 1, "Laser" 2, "Robot" 3, any other 0.
+    static int UpgradeDataIndex(std::string_view name);
+    /// Stores `model` as row `dataIndex` of tower `towerName` (0 to 3; any other number is ignored).
+    void UpgradeDataRegister(int towerName, int dataIndex, const UpgradeModel& model);
+    /// Replaces row `dataIndex` of entry `index` of `upgradeTM`; indices outside the lists are logged and ignored.
+    void UpgradeDataSave(int index, int dataIndex, const UpgradeModel& data);
+    /// Puts the upgrade rows of one tower kind back to their new-player values.
+    void UpgradeValueInitialization(std::string_view itemName);
+    /// The new-player upgrade entry of catalogue weapon `weapon` under `towerName`.
+    static UpgradeTotalModel NewPlayerUpgrade(std::string towerName, const CreatedWeaponInfo* weapon);
+    /// The new-player conquest stats.
+    static SeizeUpgradeData NewPlayerSeizeData();
+    /// Brings a loaded `upgradeTM` to four entries in TowerName order with the catalogue's row count; rows the
+    /// file lacks get new-player values.
+    static std::vector<UpgradeTotalModel> CompleteUpgrades(
+        const std::vector<UpgradeTotalModel>& loaded, const std::vector<const CreatedWeaponInfo*>& weapons);
+
+    /// Called by the main scene's build nodes once they are ready: once the load has finished, rebuilds every
+    /// placed weapon through GameManager::loadDataWeapon, fades the loading image out 0.5 s later and starts the
+    /// messages about the time away.
+    void NodeWeapon();
+    /// Sets the conquest hand-off fields in one call.
+    void SeizeBattleData(engine::Vector3 pos, const SeizeStarData* data, bool isBattle);
+
+    /// Asks the first and then the second web time host for the "date" header of their answer; gives the moment
+    /// as ISO 8601 UTC text ("2026-01-31T08:26:00Z"), or nothing when neither answered with a readable date.
+    /// With no host set it asks nothing and gives nothing on the next frame.
+    engine::Task<std::optional<std::string>> WebTime();
+
+    // The offline bonus and the crafting resume.
+    void TimeSpanGold(const JsonData& saveData);
+    engine::Task<void> TimePlaySetting();
+    engine::Task<void> CreateItemMessage();
+    engine::Routine DelayBonusView();
+
+protected:
+    void Start() override;
+
+private:
+    /// One pass of SaveData: the probe, then every write.
+    engine::Task<bool> WriteSaveFiles();
+    /// "database.json" could not be read: restores it from its backup or keeps it aside. Gives the backup's
+    /// record when it read.
+    engine::Task<std::optional<JsonData>> RecoverDatabase(JsonData prototype);
+    /// The values a "database.json" without some key starts from.
+    static JsonData DatabasePrototype();
+    void ApplyDatabase(JsonData& data);
+    void ApplyInventory(const InventoryModel& model);
+    void ApplyMap(MapJsonData& map);
+    void ApplyNewPlayer();
+    void SetStarHp(float hp);
+    void ShowStageIndex();
+    void FinishLoad();
+    engine::Task<void> NodeWeaponAfterLoad();
+    engine::Routine FadeInLater();
+
+    struct SaveWaiter {
+        bool isDone = false;
+        bool isOk = false;
+    };
+    std::vector<std::shared_ptr<SaveWaiter>> pendingSaves_;
+    bool isSaving_ = false;
+    bool isLoadFinished_ = false;
 };
+
+template <RecordJson::Record T>
+bool DataManager::DataFileSave(T& record, const std::filesystem::path& path)
+{
+    try {
+        const std::filesystem::path folder = path.parent_path();
+        if (!std::filesystem::is_directory(folder)) {
+            engine::Log::Error("Directory does not exist: " + folder.string());
+            return false;
+        }
+        RecordJson::Report report;
+        const std::string text = RecordJson::Write(record, report);
+        for (const std::string& problem : report.problems) {
+            engine::Log::Warn("{}: {}", path.filename().string(), problem);
+        }
+        const engine::WriteResult written = engine::FileStore::Write(path, text);
+        if (written.status == engine::WriteStatus::MissingDirectory) {
+            engine::Log::Error(written.message);
+            return false;
+        }
+        if (!written.ok()) {
+            engine::Log::Error("Quintab File Save Error: " + written.message);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Quintab File Save Error: ") + e.what());
+        return false;
+    }
+}
+
+template <RecordJson::Record T>
+engine::Task<std::optional<T>> DataManager::DataFileLoad(std::filesystem::path path, T record)
+{
+    std::string failure;
+    try {
+        engine::Task<engine::ReadResult> reading = engine::FileStore::Read(path);
+        const engine::ReadResult read = co_await std::move(reading);
+        if (read.isMissing()) {
+            co_return std::nullopt;
+        }
+        if (!read.ok()) {
+            failure = read.message;
+        } else {
+            RecordJson::Report report;
+            if (RecordJson::Read(read.text, record, report)) {
+                for (const std::string& problem : report.problems) {
+                    engine::Log::Warn("{}: {} (kept its default)", path.filename().string(), problem);
+                }
+                co_return record;
+            }
+            failure = path.filename().string() + ": " + report.problems.front();
+        }
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    engine::Log::Error("Quintab File Read Error: " + failure);
+    co_return std::nullopt;
+}

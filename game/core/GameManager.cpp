@@ -22,7 +22,7 @@
 #include "game/core/interfaces/ITower.h"
 #include "game/core/interfaces/IWeapon.h"
 #include "game/core/GeneralMethod.h"
-#include "game/interface/HpBar.h"
+#include "game/ui/hud/HpBar.h"
 
 #include <array>
 #include <cmath>

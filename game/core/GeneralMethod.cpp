@@ -1,5 +1,8 @@
 #include "game/core/GeneralMethod.h"
 
+#include "game/core/GameManager.h"
+#include "game/ui/inventory/Inventory.h"
+
 #include "engine/core/Log.h"
 #include "engine/text/RichText.h"
 
@@ -50,4 +53,17 @@ std::string GeneralMethod::FormatNumber(int64_t value)
         }
     }
     return std::to_string(value);
+}
+
+engine::Task<bool> GeneralMethod::UpgradeItemMatching(const Item* item, int needCount)
+{
+    const Inventory* inventory = GameManager::HasInstance() ? GameManager::Instance().inventory.Get() : nullptr;
+    co_return inventory != nullptr && item != nullptr && inventory->ItemTotal(item) >= needCount;
+}
+
+void GeneralMethod::SlotItemCountCheck(const Item* item, int count)
+{
+    if (Inventory* inventory = GameManager::HasInstance() ? GameManager::Instance().inventory.Get() : nullptr) {
+        inventory->RemoveItem(item, count);
+    }
 }

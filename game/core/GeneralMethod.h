@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -85,4 +86,11 @@ public:
     static engine::Color ColorHEX(std::string_view code);
     /// Large numbers with a K, M, B, T or Q suffix and two decimals ("1.50K"); below 1,000 the plain integer.
     static std::string FormatNumber(int64_t value);
+
+    /// Whether the player inventory holds at least `needCount` of the item, counted over all its stacks. The
+    /// answer is ready at once.
+    engine::Task<bool> UpgradeItemMatching(const Item* item, int needCount);
+    /// Takes `count` of the item from the player inventory's stacks in slot order; never below 0 (a shortfall
+    /// is logged). Callers check the amount with UpgradeItemMatching first.
+    void SlotItemCountCheck(const Item* item, int count);
 };

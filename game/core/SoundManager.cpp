@@ -20,7 +20,8 @@ Sound& SoundManager::Entry(std::vector<Sound>& sounds, int num, const char* list
     return sounds[static_cast<size_t>(num)];
 }
 
-void SoundManager::CreateSources(std::vector<Sound>& sounds, const char* kind, const char* group)
+void SoundManager::CreateSources(
+    std::vector<Sound>& sounds, const char* kind, const char* group, engine::Transform& parent)
 {
     const std::vector<std::string> groups = engine::Audio::Current().mixer.FindMatchingGroups(group);
     if (groups.empty()) {
@@ -28,7 +29,7 @@ void SoundManager::CreateSources(std::vector<Sound>& sounds, const char* kind, c
     }
     for (size_t i = 0; i < sounds.size(); ++i) {
         engine::GameObject& object
-            = engine::GameObject::Create(fmt::format("[{} {}] {}", i, kind, sounds[i].name), &transform());
+            = engine::GameObject::Create(fmt::format("[{} {}] {}", i, kind, sounds[i].name), &parent);
         auto& source = object.AddComponent<engine::AudioSource>();
         sounds[i].SetSource(source);
         source.outputAudioMixerGroup = groups.front();
@@ -37,8 +38,8 @@ void SoundManager::CreateSources(std::vector<Sound>& sounds, const char* kind, c
 
 void SoundManager::Start()
 {
-    CreateSources(bgSounds, "bg", "BgSound");
-    CreateSources(fxSounds, "fx", "FxSound");
+    CreateSources(bgSounds, "bg", "BgSound", transform());
+    CreateSources(fxSounds, "fx", "FxSound", transform());
     GameManager& hub = GameManager::Instance();
     hub.soundPlay.Add([this](const std::string& kind, int num) { PLaySound(kind, num); }, this, Life());
     hub.soundStop.Add([this](const std::string& kind, int num) { StopSound(kind, num); }, this, Life());

@@ -27,12 +27,18 @@ public:
     /// The decibels of a volume from 0 to 1 (1 gives 0 dB, 0.0001 or less gives -120 dB).
     static float VolumeToDecibels(float volume);
 
+    // Shared with the scenes' own sound pools, which set up and index their clips the same way.
+
+    /// Entry `num` of `sounds`; an index outside the list is a fault of the caller (`list` names it in the message).
+    static Sound& Entry(std::vector<Sound>& sounds, int num, const char* list);
+    /// Gives every entry a source on a new child of `parent` named "[i kind] name", routed to the first mixer
+    /// group matching `group`; a mixer without such a group is a fault.
+    static void CreateSources(std::vector<Sound>& sounds, const char* kind, const char* group, engine::Transform& parent);
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    static Sound& Entry(std::vector<Sound>& sounds, int num, const char* list);
-    void CreateSources(std::vector<Sound>& sounds, const char* kind, const char* group);
     bool isSubscribed_ = false;
 };

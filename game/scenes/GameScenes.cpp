@@ -7,6 +7,15 @@
 #include "game/core/Util.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/HubBuilder.h"
+#include "engine/core/Template.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
+#include "game/core/ObjectPool.h"
+#include "game/ui/hud/ClickAniamtion.h"
+#include "game/ui/hud/DamageText.h"
+
+#include <string>
 
 namespace GameScenes {
 namespace {
@@ -46,19 +55,98 @@ void BuildHomeStar()
     shieldZone.isTrigger = true;
 }
 
+// The tap marker: a ring that pulses and a short burst of sparks whose end hides the marker again.
+void BuildTapMarker(engine::GameObject& root)
+{
+    auto& burst = root.AddComponent<engine::ParticleSystem>();
+    burst.looping = false;
+    burst.playOnAwake = false;
+    burst.duration = 0.1f;
+    burst.rateOverTime = 0.0f;
+    burst.bursts = {{0.0f, 10}};
+    burst.startLifetime = {0.25f, 0.4f};
+    burst.startSpeed = {1.5f, 3.0f};
+    burst.startSize = {0.12f, 0.22f};
+    burst.startColor = {0.62f, 0.95f, 1.0f, 1.0f};
+    burst.colorOverLifetimeEnd = {1.0f, 1.0f, 1.0f, 0.0f};
+    burst.sizeOverLifetimeEnd = 0.4f;
+    burst.sprite = "spark";
+    burst.sortingLayerName = "Effect";
+    burst.stopAction = engine::ParticleStopAction::Disable;
+    engine::SpriteRenderer& ring = BuildSprite("Ring", "tap_marker", "Effect", {0.7f, 0.7f}, &root.transform());
+    auto& animation = root.AddComponent<ClickAniamtion>();
+    animation.p = &burst;
+    animation.ring = &ring;
+}
+
+// The floating damage number; its text stays hidden until a number is shown.
+void BuildDamageNumber(engine::GameObject& root)
+{
+    engine::GameObject& textObject = engine::GameObject::Create("Text", &root.transform());
+    auto& text = textObject.AddComponent<engine::TextMesh>();
+    text.fontSize = 40;
+    text.bold = true;
+    text.richText = false;
+    text.sortingLayerName = "Effect";
+    text.sortingOrder = 5;
+    textObject.SetActive(false);
+    auto& damage = root.AddComponent<DamageText>();
+    damage.damageText = &text;
+    damage.textObject = &textObject;
+}
+
+// Every scene's object pool: the tap marker at object-list entry 0 and the damage number at entry 1.
+void BuildObjectPool()
+{
+    engine::GameObject& object = engine::GameObject::Create("ObjectPool");
+    auto& pool = object.AddComponent<ObjectPool>();
+    pool.gameObjectPool = {{"tap marker", std::string(tapMarkerTemplate), 4},
+        {"damage number", std::string(damageNumberTemplate), 4}};
+    pool.gamePoolParent = &object.transform();
+    pool.effectPoolParent = &object.transform();
+}
+
+// A scene whose content comes later: its localised name over a backdrop.
+void BuildPlaceholder(std::string_view sceneName)
+{
+    BuildSprite("Background", "placeholder_backdrop", "Background", {19.2f, 10.8f});
+    engine::GameObject& title = engine::GameObject::Create("SceneTitle");
+    title.transform().localPosition = {0.0f, 0.6f, 0.0f};
+    auto& titleText = title.AddComponent<engine::TextMesh>();
+    titleText.fontSize = 96;
+    titleText.bold = true;
+    titleText.color = {0.85f, 0.95f, 1.0f, 1.0f};
+    titleText.sortingLayerName = "Object";
+    title.AddComponent<engine::LocalizedText>().SetEntry(
+        std::string(Util::uiTable), "scene_" + std::string(sceneName));
+    engine::GameObject& note = engine::GameObject::Create("SceneNote");
+    note.transform().localPosition = {0.0f, -0.6f, 0.0f};
+    auto& noteText = note.AddComponent<engine::TextMesh>();
+    noteText.fontSize = 44;
+    noteText.color = {0.55f, 0.75f, 0.95f, 1.0f};
+    noteText.sortingLayerName = "Object";
+    note.AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), "scene_placeholder_note");
+}
+
 } // namespace
 
 void Register(engine::SceneManager& scenes, const GameTables& tables)
 {
+    engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
+    engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
+        BuildObjectPool();
         HubBuilder::Build(tables);
     });
     for (const auto& [sceneValue, name] : Util::Members<Util::MoveScenes>()) {
         scenes.Register(std::string(name), [&tables, scene = sceneValue](engine::Scene&) {
             BuildCamera();
+            BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
                 BuildHomeStar();
+            } else {
+                BuildPlaceholder(Util::Name(scene));
             }
             // Started directly in a game scene: the hub comes with it, as in the game's test mode.
             HubBuilder::Build(tables).isGameTestCheck = true;

@@ -17,8 +17,149 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Util.h"
 #include "game/core/data/GameTables.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/help/HelpBox.h"
+#include "game/ui/hud/GoldUI.h"
+#include "game/ui/hud/HpBar.h"
+#include "game/ui/notice/NoticeReader.h"
+
+#include <string>
 
 namespace HubBuilder {
+namespace {
+
+engine::RectTransform& Element(const char* name, engine::Transform& parent, engine::Vector2 anchor,
+    engine::Vector2 position, engine::Vector2 size)
+{
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Image& Picture(engine::RectTransform& rect, const char* sprite, bool isRaycastTarget)
+{
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = isRaycastTarget;
+    return image;
+}
+
+// A label filling its parent that shows one entry of the UI table in the selected language.
+engine::Text& Caption(engine::Transform& parent, const char* key, float fontSize)
+{
+    engine::GameObject& object = engine::GameObject::Create(key, &parent);
+    object.AddComponent<engine::RectTransform>().Stretch();
+    auto& text = object.AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.bold = true;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    object.AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), key);
+    return text;
+}
+
+engine::Button& PictureButton(
+    const char* name, engine::Transform& parent, const char* sprite, engine::Vector2 anchor, engine::Vector2 position)
+{
+    engine::RectTransform& rect = Element(name, parent, anchor, position, {96.0f, 96.0f});
+    Picture(rect, sprite, true);
+    return rect.gameObject().AddComponent<engine::Button>();
+}
+
+// The help window's minimal frame: three titled tab pages, the upgrade-item panel and the dim cover behind it.
+HelpBox& BuildHelpWindow(engine::Transform& canvas, engine::GameObject*& cover)
+{
+    engine::GameObject& coverObject = engine::GameObject::Create("HelpBackgroundCover", &canvas);
+    coverObject.AddComponent<engine::RectTransform>().Stretch();
+    coverObject.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
+    coverObject.AddComponent<engine::Button>();
+    coverObject.SetActive(false);
+    cover = &coverObject;
+
+    engine::RectTransform& windowRect = Element("HelpBox", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {1200.0f, 760.0f});
+    Picture(windowRect, "hud_window_frame", true);
+    auto& box = windowRect.gameObject().AddComponent<HelpBox>();
+    engine::RectTransform& title = Element("Title", windowRect.transform(), {0.5f, 1.0f}, {0.0f, -20.0f},
+        {1000.0f, 80.0f});
+    Caption(title.transform(), "hud_help_title", 48.0f);
+    const char* pageKeys[] = {"hud_help_tab_home", "hud_help_tab_mining", "hud_help_tab_base"};
+    for (int i = 0; i < 3; ++i) {
+        engine::RectTransform& page = Element(fmt::format("Page{}", i).c_str(), windowRect.transform(),
+            {0.5f, 0.5f}, {0.0f, -40.0f}, {1100.0f, 560.0f});
+        Caption(page.transform(), pageKeys[i], 40.0f);
+        page.gameObject().SetActive(i == 0);
+        box.content.push_back(&page.gameObject());
+    }
+    engine::RectTransform& upgrade = Element("UpgradeItemInfo", windowRect.transform(), {0.5f, 0.5f},
+        {0.0f, -40.0f}, {1100.0f, 560.0f});
+    upgrade.transform().localScale = {1.0f, 0.0f, 1.0f};
+    box.upgradeItemInfo = &upgrade.gameObject();
+    windowRect.transform().localScale = {0.0f, 1.0f, 1.0f};
+    windowRect.gameObject().SetActive(false);
+    return box;
+}
+
+// The notice board's minimal frame: the reader object, hidden, with its titled panel folded along X.
+NoticeReader& BuildNoticeBoard(engine::Transform& canvas)
+{
+    engine::GameObject& readerObject = engine::GameObject::Create("NoticeReader", &canvas);
+    readerObject.AddComponent<engine::RectTransform>().Stretch();
+    auto& reader = readerObject.AddComponent<NoticeReader>();
+    engine::RectTransform& board
+        = Element("NoticeBoard", readerObject.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 700.0f});
+    Picture(board, "hud_window_frame", true);
+    engine::RectTransform& title
+        = Element("Title", board.transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 80.0f});
+    Caption(title.transform(), "hud_notice_title", 48.0f);
+    board.transform().localScale = {0.0f, 1.0f, 1.0f};
+    reader.noticeBoard = &board.gameObject();
+    readerObject.SetActive(false);
+    return reader;
+}
+
+// The star's HP bar under the gold label, with the help and notice buttons at its right end.
+HpBar& BuildHpBar(engine::Transform& canvas)
+{
+    engine::RectTransform& barRect = Element("HpBar", canvas, {0.0f, 1.0f}, {40.0f, -140.0f}, {560.0f, 56.0f});
+    Picture(barRect, "hud_hp_frame", false);
+    auto& slider = barRect.gameObject().AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::GameObject& fillArea = engine::GameObject::Create("FillArea", &barRect.transform());
+    auto& fillAreaRect = fillArea.AddComponent<engine::RectTransform>();
+    fillAreaRect.Stretch();
+    fillAreaRect.sizeDelta = {-24.0f, -20.0f};
+    engine::GameObject& fillObject = engine::GameObject::Create("Fill", &fillArea.transform());
+    auto& fillRect = fillObject.AddComponent<engine::RectTransform>();
+    fillRect.Stretch();
+    auto& fill = fillObject.AddComponent<engine::Image>();
+    fill.sprite = "hud_hp_fill";
+    fill.raycastTarget = false;
+    slider.fillRect = &fillRect;
+    slider.minValue = 0.0f;
+    slider.maxValue = 100.0f;
+    slider.SetValueWithoutNotify(100.0f);
+
+    auto& bar = barRect.gameObject().AddComponent<HpBar>();
+    bar.slider = &slider;
+    bar.fill = &fill;
+    bar.gradient.keys = {{0.0f, {0.93f, 0.22f, 0.25f, 1.0f}}, {0.5f, {1.0f, 0.78f, 0.2f, 1.0f}},
+        {1.0f, {0.25f, 0.9f, 0.55f, 1.0f}}};
+    fill.color = bar.gradient.Evaluate(1.0f);
+
+    engine::Button& helpButton
+        = PictureButton("HelpButton", canvas, "hud_help_button", {0.0f, 1.0f}, {620.0f, -120.0f});
+    helpButton.onClick.Add([&bar] { bar.HelpBox(); }, &bar, bar.Life());
+    engine::Button& noticeButton
+        = PictureButton("NoticeButton", canvas, "hud_notice_button", {0.0f, 1.0f}, {730.0f, -120.0f});
+    noticeButton.onClick.Add([&bar] { bar.NoticeBox(); }, &bar, bar.Life());
+    return bar;
+}
+
+} // namespace
 
 GameManager& Build(const GameTables& tables)
 {
@@ -59,19 +200,44 @@ GameManager& Build(const GameTables& tables)
     gold.SetText("0");
     const InventoryWindow::Parts inventoryParts = InventoryWindow::Build(canvasObject.transform(), tables);
     general.message = MessagePanel::Build(canvasObject.transform());
+    if (inventoryParts.goldText != nullptr) {
+        // The window's label shows the total again each time the window opens.
+        inventoryParts.goldText->gameObject().AddComponent<GoldUI>();
+    }
     engine::GameObject& stateUi = engine::GameObject::Create("StateUI", &canvasObject.transform());
     engine::GameObject& topButtons = engine::GameObject::Create("TopButtons", &canvasObject.transform());
     auto& stateRect = stateUi.AddComponent<engine::RectTransform>();
     stateRect.anchorMin = stateRect.anchorMax = stateRect.pivot = {0.5f, 1.0f};
     stateRect.anchoredPosition = {0.0f, -36.0f};
-    stateRect.sizeDelta = {360.0f, 84.0f};
-    engine::GameObject& stageObject = engine::GameObject::Create("StageText", &stateUi.transform());
-    stageObject.AddComponent<engine::RectTransform>().Stretch();
+    stateRect.sizeDelta = {440.0f, 84.0f};
+    Picture(stateRect, "hud_status_bar", false);
+    engine::RectTransform& stageCaption
+        = Element("StageCaption", stateUi.transform(), {0.0f, 0.5f}, {24.0f, 0.0f}, {240.0f, 72.0f});
+    Caption(stageCaption.transform(), "hud_stage", 36.0f).color = {0.75f, 0.92f, 1.0f, 1.0f};
+    engine::RectTransform& stageRect
+        = Element("StageText", stateUi.transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {140.0f, 72.0f});
+    engine::GameObject& stageObject = stageRect.gameObject();
     auto& stageText = stageObject.AddComponent<engine::Text>();
     stageText.fontSize = 40.0f;
     stageText.alignment = engine::TextAnchor::MiddleCenter;
     stageText.SetText("1");
     general.indexText = &stageText;
+    // The top-right row of menu buttons; the windows they open bind their own handlers.
+    auto& topRect = topButtons.AddComponent<engine::RectTransform>();
+    topRect.anchorMin = topRect.anchorMax = topRect.pivot = {1.0f, 1.0f};
+    topRect.anchoredPosition = {-40.0f, -30.0f};
+    topRect.sizeDelta = {216.0f, 96.0f};
+    PictureButton("SettingsButton", topButtons.transform(), "hud_settings_button", {1.0f, 0.5f}, {-114.0f, 0.0f});
+    PictureButton("MenuButton", topButtons.transform(), "hud_menu_button", {1.0f, 0.5f}, {0.0f, 0.0f});
+
+    // The windows come after the bar so that they are drawn over it.
+    HpBar& bar = BuildHpBar(canvasObject.transform());
+    engine::GameObject* helpCover = nullptr;
+    bar.helpBox = &BuildHelpWindow(canvasObject.transform(), helpCover);
+    bar.notice = &BuildNoticeBoard(canvasObject.transform());
+    bar.backgroundCover = helpCover;
+    helpCover->GetComponent<engine::Button>()->onClick.Add([&bar] { bar.HelpBox(); }, &bar, bar.Life());
+
     engine::GameObject& speedBadge = engine::GameObject::Create("SpeedCountView", &canvasObject.transform());
     speedBadge.SetActive(false);
     general.speedCountView = &speedBadge;

@@ -7,7 +7,7 @@ class MessageBox;
 
 namespace MessagePanel {
 
-/// Creates the panel, closed, under the HUD canvas.
+/// Creates the panel, closed, at the top centre of the HUD canvas `canvas`; the canvas owns it.
 MessageBox* Build(engine::Transform& canvas);
 
 } // namespace MessagePanel

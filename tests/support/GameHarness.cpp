@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "engine/core/DataDir.h"
+#include "game/core/DataManager.h"
 #include "game/scenes/GameScenes.h"
 
 #include <stdexcept>
@@ -21,6 +22,8 @@ std::unique_ptr<GameTables> LoadShippedTables()
 GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed)
     : EngineHarness(seed), tables_(LoadShippedTables())
 {
+    previousHttp_ = &engine::HttpClient::Current();
+    engine::HttpClient::SetCurrent(&http_);
     GameScenes::Register(scenes(), *tables_);
     scenes().LoadSceneImmediate(startScene);
 }
@@ -29,6 +32,13 @@ GameHarness::~GameHarness()
 {
     // The scenes refer to the tables, so they go first.
     scenes().DestroyEverything();
+    engine::HttpClient::SetCurrent(previousHttp_);
+}
+
+bool GameHarness::RunUntilLoaded(double maxSeconds)
+{
+    Step();
+    return RunUntil([] { return !DataManager::HasInstance() || DataManager::Instance().isLoadFinished(); }, maxSeconds);
 }
 
 } // namespace support

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the real game headless: the shipped tables, every scene, the boot scene with its hub.
 
+#include "engine/net/FakeHttpClient.h"
 #include "game/core/GameManager.h"
 #include "game/core/data/GameTables.h"
 #include "support/EngineHarness.h"
@@ -12,15 +13,22 @@ namespace support {
 
 class GameHarness : public EngineHarness {
 public:
-    /// Loads the shipped tables, registers the game's scenes and loads `startScene`.
+    /// Loads the shipped tables, installs the fake HTTP client, registers the game's scenes and loads `startScene`.
     explicit GameHarness(const std::string& startScene = "Boot", std::uint64_t seed = 1234);
     ~GameHarness() override;
 
     const GameTables& tables() const { return *tables_; }
     GameManager& Hub() { return GameManager::Instance(); }
+    /// The HTTP client game code reaches while the harness lives: scripted answers, never the network.
+    engine::FakeHttpClient& http() { return http_; }
+    /// Runs frames until the start-up load (or the new-player set-up) has ended; false if it did not within
+    /// `maxSeconds`. Boots that show no save manager count as loaded.
+    bool RunUntilLoaded(double maxSeconds = 10.0);
 
 private:
     std::unique_ptr<GameTables> tables_;
+    engine::FakeHttpClient http_;
+    engine::HttpClient* previousHttp_ = nullptr;
 };
 
 } // namespace support

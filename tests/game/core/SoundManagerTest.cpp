@@ -13,7 +13,8 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game.Step();
+        // The start-up load sets the volumes; the tests set their own afterwards.
+        ASSERT_TRUE(game.RunUntilLoaded());
         sound = engine::FindObjectOfType<SoundManager>();
         ASSERT_NE(sound, nullptr);
         recorder = engine::Audio::Current().recorder();

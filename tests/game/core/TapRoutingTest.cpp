@@ -70,7 +70,8 @@ protected:
             rect.sizeDelta = {0, 100};
             bar.AddComponent<engine::Image>();
         });
-        game.Step();
+        // World taps are refused while the start-up load holds the menu lock.
+        ASSERT_TRUE(game.RunUntilLoaded());
         GameManager& hub = game.Hub();
         hub.nodeClick.Add([](engine::Transform* node, Node*) { calls.push_back("nodeClick " + node->gameObject().name); });
         game.scenes().LoadScene("TapScene");

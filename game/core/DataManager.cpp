@@ -1,0 +1,654 @@
+#include "game/core/DataManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/localization/Localization.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpDate.h"
+#include "engine/storage/PersistentData.h"
+#include "engine/storage/Settings.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralMethod.h"
+#include "game/core/Util.h"
+#include "game/core/data/CreatedWeaponInfo.h"
+#include "game/core/data/Item.h"
+#include "game/ui/hud/HpBar.h"
+#include "game/ui/inventory/Inventory.h"
+#include "game/ui/inventory/Slot.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+namespace {
+
+constexpr std::array<std::string_view, DataManager::kTowerCount> kTowerNames{"Vulcan", "Cannon", "Laser", "Robot"};
+constexpr std::array<std::string_view, 4> kLocaleNames{"English (en)", "Japanese (ja)", "Korean (ko)", "Spanish (es)"};
+
+constexpr int64_t kNewPlayerGold = 50000;
+constexpr float kNewPlayerHp = 100.0f;
+constexpr int kNewPlayerStage = 1;
+constexpr int kNewPlayerWave = 5;
+constexpr int kNewPlayerDefence = 10;
+
+const Item* FindItem(const GeneralMethod& general, const std::string& itemID)
+{
+    for (const Item* item : general.items) {
+        if (item != nullptr && item->itemID == itemID) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+UpgradeModel NewPlayerRow(const CreatedWeaponInfo& weapon, size_t row)
+{
+    UpgradeModel model;
+    model.upgradName = weapon.upgradeTitle[row].enTitle;
+    model.upgradCount = 1;
+    model.upgradeCost = row < weapon.upgradeCost.size() ? weapon.upgradeCost[row].upCost : 0;
+    model.upgradeValue = 0.0f;
+    return model;
+}
+
+} // namespace
+
+void DataManager::Start()
+{
+    // A copy built with a later scene's hub is already on its way out; only the first one loads.
+    if (gameObject().IsDestroying() || !IsRegisteredInstance()) {
+        return;
+    }
+    const std::filesystem::path& folder = engine::PersistentData::Path();
+    filePath = folder / fileName;
+    mapFilePath = folder / mapFileName;
+    inventoryFilePath = folder / inventoryFileName;
+    bankFilePath = folder / bankFileName;
+    seizeFilePath = folder / seizeFileName;
+    const engine::Settings& settings = engine::Settings::Current();
+    url = settings.timeUrl;
+    urlReload = settings.timeUrlReload;
+
+    createWeapon.clear();
+    upgradeTM.clear();
+    tileBaseData.clear();
+    mapItemData.clear();
+    mapJsonData.clear();
+    miningJsonData.clear();
+    seizeJson.clear();
+    isBonusCheck = false;
+    LoadData();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Saving
+
+engine::Task<bool> DataManager::SaveData()
+{
+    // A quit notice may have started this save: the process stays until it is written.
+    engine::Application::QuitHold hold = engine::Application::Current().HoldQuit();
+    auto waiter = std::make_shared<SaveWaiter>();
+    pendingSaves_.push_back(waiter);
+    if (isSaving_) {
+        co_await engine::WaitUntil([&waiter] { return waiter->isDone; });
+        co_return waiter->isOk;
+    }
+    isSaving_ = true;
+    // Each pass serves every save asked for before it began; one asked for during a pass gets a pass of its own.
+    while (!pendingSaves_.empty()) {
+        std::vector<std::shared_ptr<SaveWaiter>> batch = std::move(pendingSaves_);
+        pendingSaves_.clear();
+        bool isOk = false;
+        try {
+            engine::Task<bool> pass = WriteSaveFiles();
+            isOk = co_await std::move(pass);
+        } catch (const std::exception& e) {
+            engine::Log::Error("Quintab File Save Error: {}", e.what());
+        }
+        for (const auto& entry : batch) {
+            entry->isDone = true;
+            entry->isOk = isOk;
+        }
+    }
+    isSaving_ = false;
+    co_return waiter->isOk;
+}
+
+engine::Task<bool> DataManager::WriteSaveFiles()
+{
+    engine::Task<std::optional<std::string>> probe = WebTime();
+    const std::optional<std::string> time = co_await std::move(probe);
+    dateTime = time.value_or(std::string());
+
+    // Everything below runs without a wait, so every file describes the same moment.
+    GameManager& hub = GameManager::Instance();
+    JsonData data;
+    data.gold = hub.goldAmount;
+    data.fxSound = hub.fxSound;
+    data.bgSound = hub.bgSound;
+    data.userLanguage = hub.userLanguage;
+    data.starHP = hub.maxHP;
+    data.dateTime = dateTime;
+    data.bankState = bankState;
+    data.stageIndex = stageIndex;
+    data.indexEnemy = hub.generalMethod ? hub.generalMethod->indexEnemy : 0;
+    data.defenceCount = defenceCount;
+    data.dUpgradeItems = inMaterials;
+    data.seizeData = seizeUpgradeData;
+    data.weapon = createWeapon;
+    data.upgradeTM = upgradeTM;
+    data.miningData = miningJsonData;
+
+    bool isOk = DataFileSave(data, filePath);
+    if (isMapDirty || !tileBaseData.empty()) {
+        MapJsonData map;
+        map.tileBaseData = tileBaseData;
+        map.mpaItemData = mapItemData;
+        isOk = DataFileSave(map, mapFilePath) && isOk;
+    }
+    if (hub.inventory && !hub.inventory->slots.empty()) {
+        InventoryModel inventory = InventoryRecord(hub.inventory->slots);
+        isOk = DataFileSave(inventory, inventoryFilePath) && isOk;
+    }
+    if (!seizeJson.empty()) {
+        SeizeJsonData seize;
+        seize.seizeJsonData = seizeJson;
+        isOk = DataFileSave(seize, seizeFilePath) && isOk;
+    }
+    if (bankInventory) {
+        isOk = SaveBankData(bankInventory->slots) && isOk;
+    }
+    if (!isOk) {
+        engine::Log::Warn("The save did not write every file; see the errors above");
+    }
+    co_return isOk;
+}
+
+InventoryModel DataManager::InventoryRecord(const std::vector<engine::Ref<Slot>>& slots)
+{
+    InventoryModel model;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot* slot = slots[i].Get();
+        if (slot == nullptr || slot->item == nullptr) {
+            continue;
+        }
+        model.invenItemID.push_back(slot->item->itemID);
+        model.invenArrayNumber.push_back(static_cast<int32_t>(i));
+        model.invenItemNumber.push_back(slot->itemCount);
+    }
+    return model;
+}
+
+std::vector<BankJsonData> DataManager::InventoryEntries(const InventoryModel& model)
+{
+    const size_t count
+        = std::min({model.invenItemID.size(), model.invenArrayNumber.size(), model.invenItemNumber.size()});
+    std::vector<BankJsonData> entries;
+    entries.reserve(count);
+    for (size_t k = 0; k < count; ++k) {
+        entries.push_back({model.invenItemID[k], model.invenArrayNumber[k], model.invenItemNumber[k]});
+    }
+    return entries;
+}
+
+bool DataManager::SaveBankData(const std::vector<engine::Ref<Slot>>& bankSlots)
+{
+    if (bankSlots.empty()) {
+        return true;
+    }
+    InventoryModel model = InventoryRecord(bankSlots);
+    return DataFileSave(model, bankFilePath);
+}
+
+engine::Task<std::optional<std::vector<BankJsonData>>> DataManager::LoadBankData()
+{
+    engine::Task<std::optional<InventoryModel>> reading = DataFileLoad<InventoryModel>(bankFilePath);
+    const std::optional<InventoryModel> model = co_await std::move(reading);
+    if (!model) {
+        co_return std::nullopt;
+    }
+    co_return InventoryEntries(*model);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The web time probe
+
+engine::Task<std::optional<std::string>> DataManager::WebTime()
+{
+    const std::array<std::string, 2> hosts{url, urlReload};
+    const engine::HttpRequestOptions options = engine::Settings::Current().TimeRequestOptions();
+    bool isAsked = false;
+    for (const std::string& host : hosts) {
+        if (host.empty()) {
+            continue;
+        }
+        isAsked = true;
+        engine::Task<engine::HttpResponse> request = engine::HttpClient::Current().Get(host, options);
+        const engine::HttpResponse response = co_await std::move(request);
+        if (!response.isSuccess()) {
+            engine::Log::Warn("Web time from {} failed: {}", host,
+                response.isAnswered() ? fmt::format("status {}", response.status) : response.errorText);
+            continue;
+        }
+        const std::optional<std::string> header = response.headers.Find("date");
+        const std::optional<engine::HttpDate::TimePoint> moment
+            = header ? engine::HttpDate::Parse(*header) : std::nullopt;
+        if (!moment) {
+            engine::Log::Warn("Web time from {} failed: the answer has no readable date header", host);
+            continue;
+        }
+        co_return engine::HttpDate::FormatIso8601Utc(*moment);
+    }
+    if (!isAsked) {
+        co_await engine::NextFrame();
+    }
+    co_return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The start-up load
+
+void DataManager::LoadData()
+{
+    GameManager::Instance().isOpenMenu = true;
+    isLoadFinished_ = false;
+    std::error_code error;
+    if (std::filesystem::exists(filePath, error)) {
+        PlayerDataLoading().Forget();
+    } else {
+        StartCoroutine(NewPlayerStateValue());
+    }
+}
+
+JsonData DataManager::DatabasePrototype()
+{
+    JsonData data;
+    data.fxSound = 1.0f;
+    data.bgSound = 1.0f;
+    data.starHP = kNewPlayerHp;
+    data.stageIndex = kNewPlayerStage;
+    data.indexEnemy = kNewPlayerWave;
+    data.defenceCount = kNewPlayerDefence;
+    data.seizeData = NewPlayerSeizeData();
+    return data;
+}
+
+engine::Task<void> DataManager::PlayerDataLoading()
+{
+    try {
+        engine::Task<std::optional<JsonData>> readingData = DataFileLoad(filePath, DatabasePrototype());
+        std::optional<JsonData> data = co_await std::move(readingData);
+        if (!data) {
+            engine::Task<std::optional<JsonData>> recovering = RecoverDatabase(DatabasePrototype());
+            data = co_await std::move(recovering);
+        }
+        if (!data) {
+            // Nothing usable: a new player, as when there is no file at all.
+            ApplyNewPlayer();
+            FinishLoad();
+            co_return;
+        }
+        ApplyDatabase(*data);
+
+        engine::Task<std::optional<InventoryModel>> readingInventory
+            = DataFileLoad<InventoryModel>(inventoryFilePath);
+        if (const std::optional<InventoryModel> inventory = co_await std::move(readingInventory)) {
+            ApplyInventory(*inventory);
+        }
+        engine::Task<std::optional<MapJsonData>> readingMap = DataFileLoad<MapJsonData>(mapFilePath);
+        if (std::optional<MapJsonData> map = co_await std::move(readingMap)) {
+            ApplyMap(*map);
+        }
+        engine::Task<std::optional<SeizeJsonData>> readingSeize = DataFileLoad<SeizeJsonData>(seizeFilePath);
+        if (std::optional<SeizeJsonData> seize = co_await std::move(readingSeize)) {
+            seizeJson = std::move(seize->seizeJsonData);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error("The save could not be applied completely: {}", e.what());
+    }
+    FinishLoad();
+}
+
+engine::Task<std::optional<JsonData>> DataManager::RecoverDatabase(JsonData prototype)
+{
+    const std::filesystem::path backup = engine::FileStore::BackupPath(filePath);
+    std::filesystem::path aside = filePath;
+    aside += badFileSuffix;
+    std::error_code error;
+    std::filesystem::rename(filePath, aside, error);
+    if (error) {
+        engine::Log::Error("The unreadable {} could not be kept aside: {}", filePath.string(), error.message());
+    }
+    std::optional<JsonData> restored;
+    if (std::filesystem::exists(backup, error)) {
+        engine::Task<std::optional<JsonData>> reading = DataFileLoad(backup, std::move(prototype));
+        restored = co_await std::move(reading);
+    }
+    if (restored) {
+        std::filesystem::copy_file(backup, filePath, std::filesystem::copy_options::overwrite_existing, error);
+        engine::Log::Warn("{} could not be read; restored the previous save from {}{}", fileName,
+            backup.filename().string(), error ? " (it stays in place: " + error.message() + ")" : "");
+    } else {
+        engine::Log::Warn("{} could not be read and has no usable backup; kept it as {} and starting as a new player",
+            fileName, aside.filename().string());
+    }
+    co_return restored;
+}
+
+void DataManager::ApplyDatabase(JsonData& data)
+{
+    GameManager& hub = GameManager::Instance();
+    hub.GoldAdd(std::max<int64_t>(data.gold, 0), false);
+    hub.SoundValue(std::clamp(data.fxSound, 0.0f, 1.0f), std::clamp(data.bgSound, 0.0f, 1.0f));
+    if (!data.userLanguage.empty()) {
+        hub.userLanguage = data.userLanguage;
+    } else if (!engine::Localization::Current().AvailableLocales().empty()) {
+        hub.userLanguage = engine::Localization::Current().SelectedLocale().name;
+    }
+    createWeapon = std::move(data.weapon);
+    upgradeTM = CompleteUpgrades(data.upgradeTM, hub.weaponItem);
+    SetStarHp(data.starHP);
+    stageIndex = std::max(data.stageIndex, 1);
+    bankState = data.bankState;
+    ShowStageIndex();
+    if (hub.generalMethod) {
+        hub.generalMethod->indexEnemy = std::max(data.indexEnemy, 1);
+    }
+    miningJsonData = std::move(data.miningData);
+    defenceCount = data.defenceCount;
+    inMaterials = data.dUpgradeItems;
+    seizeUpgradeData = data.seizeData;
+    TimeSpanGold(data);
+    StartCoroutine(LanguageCheck());
+}
+
+void DataManager::ApplyInventory(const InventoryModel& model)
+{
+    GameManager& hub = GameManager::Instance();
+    if (!hub.inventory || !hub.generalMethod) {
+        engine::Log::Error("{} was not applied: the hub has no inventory", inventoryFileName);
+        return;
+    }
+    Inventory& inventory = *hub.inventory;
+    const int slotCount = static_cast<int>(inventory.slots.size());
+    for (const BankJsonData& entry : InventoryEntries(model)) {
+        if (entry.itemArrayNumber < 0 || entry.itemArrayNumber >= slotCount) {
+            engine::Log::Warn("{}: slot {} lies outside the {} slots; '{}' skipped", inventoryFileName,
+                entry.itemArrayNumber, slotCount, entry.itemId);
+            continue;
+        }
+        if (FindItem(*hub.generalMethod, entry.itemId) == nullptr) {
+            engine::Log::Warn("{}: no catalogue item '{}'; slot {} stays empty", inventoryFileName, entry.itemId,
+                entry.itemArrayNumber);
+            continue;
+        }
+        if (entry.itemCount <= 0) {
+            engine::Log::Warn("{}: count {} of '{}' in slot {} skipped", inventoryFileName, entry.itemCount,
+                entry.itemId, entry.itemArrayNumber);
+            continue;
+        }
+        inventory.LoadToInven(entry.itemArrayNumber, entry.itemId, entry.itemCount);
+    }
+}
+
+void DataManager::ApplyMap(MapJsonData& map)
+{
+    GameManager& hub = GameManager::Instance();
+    tileBaseData = std::move(map.tileBaseData);
+    mapItemData = std::move(map.mpaItemData);
+    isMapDirty = true;
+    for (const CreateItemModel& placed : mapItemData) {
+        if (placed.itemName == "Generator") {
+            continue;
+        }
+        if (!timePlane.build) {
+            engine::Log::Error("No crafting panel template: '{}' gets no panel", placed.itemName);
+            continue;
+        }
+        engine::InstantiateOptions options;
+        options.parent = hub.itemPlanePos;
+        engine::GameObject& panel = engine::Instantiate(timePlane, options);
+        // The panel starts folded; its main body is the first child.
+        if (panel.transform().childCount() > 0) {
+            panel.transform().children().front()->localScale = {1.0f, 0.0f, 1.0f};
+        }
+        timeObject = &panel;
+        // The panel component arrives with the star base; until then the entry carries the cell only.
+        hub.itemPlaneList.push_back(ItemPlaneModel{Cell{placed.pos.x, placed.pos.y, 0}, {}});
+    }
+    TimePlaySetting().Forget();
+}
+
+void DataManager::FinishLoad()
+{
+    isLoadFinished_ = true;
+    if (GameManager::HasInstance()) {
+        GameManager::Instance().isOpenMenu = false;
+    }
+}
+
+engine::Routine DataManager::NewPlayerStateValue()
+{
+    co_await Util::DELAY03;
+    try {
+        ApplyNewPlayer();
+    } catch (const std::exception& e) {
+        engine::Log::Error("The new player could not be set up completely: {}", e.what());
+    }
+    FinishLoad();
+}
+
+void DataManager::ApplyNewPlayer()
+{
+    GameManager& hub = GameManager::Instance();
+    engine::Localization& localization = engine::Localization::Current();
+    const std::string locale = localization.AvailableLocales().empty() ? std::string()
+                                                                       : localization.SelectedLocale().name;
+    hub.GoldAdd(kNewPlayerGold, false);
+    hub.SoundValue(1.0f, 1.0f);
+    hub.userLanguage = locale;
+    SetStarHp(kNewPlayerHp);
+    stageIndex = kNewPlayerStage;
+    ShowStageIndex();
+    if (hub.generalMethod) {
+        hub.generalMethod->indexEnemy = kNewPlayerWave;
+    }
+    defenceCount = kNewPlayerDefence;
+    seizeUpgradeData = NewPlayerSeizeData();
+    upgradeTM = CompleteUpgrades({}, hub.weaponItem);
+}
+
+SeizeUpgradeData DataManager::NewPlayerSeizeData()
+{
+    SeizeUpgradeData data;
+    data.laserDamage = 2.0f;
+    data.gunDamage = 0.5f;
+    data.missileDamage = 1.0f;
+    data.armored = 20.0f;
+    data.starPoint = 0.0f;
+    data.nowStarPoint = 100.0f;
+    return data;
+}
+
+UpgradeTotalModel DataManager::NewPlayerUpgrade(std::string towerName, const CreatedWeaponInfo* weapon)
+{
+    UpgradeTotalModel entry;
+    entry.towerName = std::move(towerName);
+    if (weapon != nullptr) {
+        for (size_t row = 0; row < weapon->upgradeTitle.size(); ++row) {
+            entry.upgradeModelData.push_back(NewPlayerRow(*weapon, row));
+        }
+    }
+    return entry;
+}
+
+std::vector<UpgradeTotalModel> DataManager::CompleteUpgrades(
+    const std::vector<UpgradeTotalModel>& loaded, const std::vector<const CreatedWeaponInfo*>& weapons)
+{
+    std::vector<UpgradeTotalModel> complete;
+    for (int t = 0; t < kTowerCount; ++t) {
+        const std::string name(kTowerNames[static_cast<size_t>(t)]);
+        const CreatedWeaponInfo* weapon = static_cast<size_t>(t) < weapons.size() ? weapons[static_cast<size_t>(t)]
+                                                                                  : nullptr;
+        UpgradeTotalModel entry = NewPlayerUpgrade(name, weapon);
+        const auto found = std::find_if(
+            loaded.begin(), loaded.end(), [&](const UpgradeTotalModel& e) { return e.towerName == name; });
+        if (found != loaded.end()) {
+            const size_t kept = std::min(entry.upgradeModelData.size(), found->upgradeModelData.size());
+            std::copy_n(found->upgradeModelData.begin(), kept, entry.upgradeModelData.begin());
+        }
+        complete.push_back(std::move(entry));
+    }
+    return complete;
+}
+
+void DataManager::SetStarHp(float hp)
+{
+    if (!HpBar::setHpValue.InvokeIfAny(hp)) {
+        // No bar listens yet: the hub still gets the value, so the next save keeps the star's HP.
+        engine::Log::Error("HpBar.setHpValue has no subscriber; the star's HP {} is set on the hub directly", hp);
+        GameManager::Instance().SetStarHp(hp);
+    }
+}
+
+void DataManager::ShowStageIndex()
+{
+    GameManager& hub = GameManager::Instance();
+    if (hub.generalMethod && hub.generalMethod->indexText) {
+        hub.generalMethod->indexText->SetText(GameManager::GoldTextConvert(stageIndex));
+    }
+}
+
+engine::Routine DataManager::LanguageCheck()
+{
+    engine::Completion ready = engine::Localization::Current().WaitUntilInitialized();
+    co_await ready;
+    GameManager& hub = GameManager::Instance();
+    const auto found = std::find(kLocaleNames.begin(), kLocaleNames.end(), hub.userLanguage);
+    if (found == kLocaleNames.end()) {
+        engine::Log::Warn("The saved language '{}' is not one of the game's; the selection stays", hub.userLanguage);
+        co_return;
+    }
+    const int index = static_cast<int>(found - kLocaleNames.begin());
+    if (index >= static_cast<int>(engine::Localization::Current().AvailableLocales().size())) {
+        engine::Log::Warn("The saved language '{}' is not available; the selection stays", hub.userLanguage);
+        co_return;
+    }
+    hub.UserLocalization(index);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Upgrade rows
+
+int DataManager::UpgradeDataIndex(std::string_view name)
+{
+    for (int t = 1; t < kTowerCount; ++t) {
+        if (name == kTowerNames[static_cast<size_t>(t)]) {
+            return t;
+        }
+    }
+    return 0;
+}
+
+void DataManager::UpgradeDataRegister(int towerName, int dataIndex, const UpgradeModel& model)
+{
+    if (towerName < 0 || towerName >= kTowerCount) {
+        return;
+    }
+    UpgradeDataSave(towerName, dataIndex, model);
+}
+
+void DataManager::UpgradeDataSave(int index, int dataIndex, const UpgradeModel& data)
+{
+    if (index < 0 || static_cast<size_t>(index) >= upgradeTM.size() || dataIndex < 0
+        || static_cast<size_t>(dataIndex) >= upgradeTM[static_cast<size_t>(index)].upgradeModelData.size()) {
+        engine::Log::Error("Upgrade row {} of tower {} does not exist; not stored", dataIndex, index);
+        return;
+    }
+    upgradeTM[static_cast<size_t>(index)].upgradeModelData[static_cast<size_t>(dataIndex)] = data;
+}
+
+void DataManager::UpgradeValueInitialization(std::string_view itemName)
+{
+    const auto t = static_cast<size_t>(UpgradeDataIndex(itemName));
+    const std::vector<const CreatedWeaponInfo*>& weapons = GameManager::Instance().weaponItem;
+    if (t >= upgradeTM.size() || t >= weapons.size() || weapons[t] == nullptr) {
+        engine::Log::Error("No upgrade entry for '{}' to reset", itemName);
+        return;
+    }
+    const CreatedWeaponInfo& weapon = *weapons[t];
+    std::vector<UpgradeModel>& rows = upgradeTM[t].upgradeModelData;
+    rows.resize(std::max(rows.size(), weapon.upgradeTitle.size()));
+    for (size_t row = 0; row < weapon.upgradeTitle.size(); ++row) {
+        rows[row] = NewPlayerRow(weapon, row);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The main scene's opening
+
+void DataManager::NodeWeapon() { NodeWeaponAfterLoad().Forget(); }
+
+engine::Task<void> DataManager::NodeWeaponAfterLoad()
+{
+    if (!isLoadFinished_) {
+        co_await engine::WaitUntil([this] { return isLoadFinished_; });
+    }
+    GameManager& hub = GameManager::Instance();
+    // A copy: a node's rebuild may edit the list.
+    const std::vector<SaveWeaponModel> weapons = createWeapon;
+    for (const SaveWeaponModel& weapon : weapons) {
+        if (!hub.loadDataWeapon.InvokeIfAny(weapon)) {
+            engine::Log::Error("No build nodes listen on loadDataWeapon; {} saved weapon(s) not rebuilt", weapons.size());
+            break;
+        }
+    }
+    StartCoroutine(FadeInLater());
+    if (isComplete) {
+        CreateItemMessage().Forget();
+    }
+    if (isBonusCheck) {
+        StartCoroutine(DelayBonusView());
+        isBonusCheck = false;
+    }
+}
+
+engine::Routine DataManager::FadeInLater()
+{
+    co_await Util::DELAY05;
+    GameManager::Instance().FadeIn();
+}
+
+void DataManager::SeizeBattleData(engine::Vector3 pos, const SeizeStarData* data, bool isBattle)
+{
+    starPos = pos;
+    starData = data;
+    isBattleMode = isBattle;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The offline bonus and the crafting resume arrive with the offline bonus; these are their entry points.
+
+void DataManager::TimeSpanGold(const JsonData& saveData)
+{
+    loadDate = saveData.dateTime;
+    engine::Log::Debug("TimeSpanGold: the time-away gold comes with the offline bonus");
+}
+
+engine::Task<void> DataManager::TimePlaySetting()
+{
+    engine::Log::Debug("TimePlaySetting: the crafting resume comes with the offline bonus");
+    co_return;
+}
+
+engine::Task<void> DataManager::CreateItemMessage()
+{
+    engine::Log::Debug("CreateItemMessage: the finished-craft message comes with the offline bonus");
+    co_return;
+}
+
+engine::Routine DataManager::DelayBonusView()
+{
+    engine::Log::Debug("DelayBonusView: the bonus message comes with the offline bonus");
+    co_return;
+}

@@ -1,0 +1,3 @@
+#include "game/interface/DropDownItem.h"
+
+#include "game/core/LocalizeView.h"

@@ -1,0 +1,71 @@
+#pragma once
+// The home star's HP bar on the HUD: it serves the two static HP hooks while enabled, and its help and notice
+// buttons open and close the help window and the notice board.
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+#include <string>
+#include <vector>
+
+class HelpBox;
+class NoticeReader;
+
+class HpBar : public engine::Component {
+public:
+    /// A static float hook: multicast like any delegate slot, but invoking it with no handler does not fault.
+    /// With `isErrorWhenEmpty` such an invocation logs an error instead (it would lose the value).
+    class Hook : public engine::Delegate<void(float)> {
+    public:
+        Hook(std::string slotName, bool isErrorWhenEmpty);
+        void Invoke(float value);
+        void operator()(float value) { Invoke(value); }
+
+    private:
+        bool isErrorWhenEmpty_;
+    };
+
+    /// Fill colours by the share of HP left (0 empty, 1 full); the colour between two keys is blended.
+    struct Gradient {
+        struct Key {
+            float time = 0.0f;
+            engine::Color color;
+        };
+        /// Sorted by time; an empty gradient gives white.
+        std::vector<Key> keys;
+        engine::Color Evaluate(float time) const;
+    };
+
+    /// Raised by GameManager::HpControl with the damage the star took during a wave; does nothing with no bar.
+    inline static Hook hpDamage{"HpBar.hpDamage", false};
+    /// Raised with the star's maximum HP when a save is applied and at every wave reset; logs an error with no bar.
+    inline static Hook setHpValue{"HpBar.setHpValue", true};
+
+    engine::Ref<engine::Slider> slider;
+    Gradient gradient;
+    engine::Ref<engine::Image> fill;
+    /// The dim full-screen cover behind the help window.
+    engine::Ref<engine::GameObject> backgroundCover;
+    engine::Ref<::HelpBox> helpBox;
+    engine::Ref<NoticeReader> notice;
+    /// Open flag shared by the help window and the notice board.
+    bool isHelpBoxCheck = false;
+
+    /// Sets the bar's maximum and value to `_health`, the star's HP in the hub, and the full colour.
+    void SetMaxHealth(float _health);
+    /// Takes `health` off the bar (kept within its range) and recolours the fill by the share left.
+    void SetHealth(float health);
+    /// The help button: opens the help window on the current scene's tab, or closes it. Ignored under the menu lock.
+    void HelpBox();
+    /// The notice button: opens or closes the notice board. Ignored under the menu lock.
+    void NoticeBox();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The HUD's bag button opens the inventory; a tapped stack's pop-up sells three of it, which the next save shows.
+set -euo pipefail
+orveil="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+# A first short run sets up a new player and writes the save files.
+printf 'wait 0.5\nquit\n' > "$dir/first.txt"
+"$orveil" --headless --scene MainScene --data-dir "$dir" --script "$dir/first.txt" --run-for 10 > "$dir/first-out.txt" 2>&1 || {
+    echo "the first run failed"; cat "$dir/first-out.txt"; exit 1; }
+grep -q '"gold": 50000' "$dir/database.json" || { echo "no new-player save"; cat "$dir/database.json"; exit 1; }
+cat > "$dir/inventory.json" <<'JSON'
+{
+    "invenItemID": ["iron", "ruby"],
+    "invenArrayNumber": [0, 6],
+    "invenItemNumber": [10, 2]
+}
+JSON
+
+# Screen points (1280 x 720, y down): the bag button, slot 0 of the grid, then the pop-up's plus and sell buttons.
+cat > "$dir/run.txt" <<SCRIPT
+wait 1
+tap 1203 643
+wait 0.6
+tap 725 290
+wait 0.6
+tap 600 397
+wait 0.1
+tap 600 397
+wait 0.1
+screenshot $dir/popup.png
+tap 520 549
+wait 0.8
+screenshot $dir/sold.png
+quit
+SCRIPT
+"$orveil" --headless --scene MainScene --data-dir "$dir" --script "$dir/run.txt" --run-for 30 > "$dir/out.txt" 2>&1 || {
+    echo "orveil exited with $?"; cat "$dir/out.txt"; exit 1; }
+for shot in popup sold; do
+    [ -s "$dir/$shot.png" ] || { echo "the $shot screenshot is missing"; cat "$dir/orveil.log"; exit 1; }
+done
+# Three iron at 20 gold each were sold: the quit save holds 7 in slot 0, the ruby untouched, and 60 more gold.
+python3 - "$dir" <<'PY'
+import json, sys
+d = sys.argv[1]
+inv = json.load(open(f"{d}/inventory.json"))
+got = sorted(zip(inv["invenArrayNumber"], inv["invenItemID"], inv["invenItemNumber"]))
+assert got == [(0, "iron", 7), (6, "ruby", 2)], got
+gold = json.load(open(f"{d}/database.json"))["gold"]
+assert gold == 50060, gold
+PY
+if [ -n "${ORVEIL_SHOT_DIR:-}" ]; then cp "$dir/popup.png" "$dir/sold.png" "$ORVEIL_SHOT_DIR/"; fi
+echo "inventory shot ok"

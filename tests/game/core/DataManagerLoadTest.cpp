@@ -1,0 +1,422 @@
+#include "engine/localization/Localization.h"
+#include "engine/storage/FileStore.h"
+#include "game/core/DataManager.h"
+#include "game/core/data/CreatedWeaponInfo.h"
+#include "game/core/data/Item.h"
+#include "game/ui/hud/HpBar.h"
+#include "game/ui/inventory/Inventory.h"
+#include "game/ui/inventory/Slot.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <RecordJson::Record R>
+std::string Text(R record)
+{
+    RecordJson::Report report;
+    return RecordJson::Write(record, report);
+}
+
+std::string ReadText(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+JsonData SavedPlayer()
+{
+    JsonData d;
+    d.gold = 1234;
+    d.fxSound = 0.25f;
+    d.bgSound = 0.5f;
+    d.userLanguage = "Japanese (ja)";
+    d.starHP = 120.0f;
+    d.dateTime = "2026-01-31T08:26:00Z";
+    d.bankState = 200;
+    d.stageIndex = 12;
+    d.indexEnemy = 4;
+    d.defenceCount = 3;
+    d.dUpgradeItems = {"iron", "copper", "iron", "copper"};
+    d.seizeData = {1.5f, 2.0f, 0.1f, 3.25f, 10.0f, 7.5f};
+    d.weapon = {{0, "defense_vulcan"}, {3, "defense_laser"}};
+    for (const char* tower : {"Vulcan", "Cannon", "Laser", "Robot"}) {
+        UpgradeTotalModel entry{tower, {}};
+        for (int row = 0; row < 4; ++row) {
+            entry.upgradeModelData.push_back({"row" + std::to_string(row), 2 + row, 900 + row, 0.5f * row});
+        }
+        d.upgradeTM.push_back(entry);
+    }
+    d.miningData = {{"mining_a", 0, "miningA", 1.0f, 2.0f, 0.0f, 0.0f, 3.0f, 0.0f}};
+    return d;
+}
+
+std::string SavedInventory()
+{
+    InventoryModel m;
+    m.invenItemID = {"iron", "copper"};
+    m.invenArrayNumber = {2, 0};
+    m.invenItemNumber = {7, 3};
+    return Text(m);
+}
+
+std::string SavedMap()
+{
+    MapJsonData m;
+    m.tileBaseData = {{{1, 2, 0}, "floor_a"}, {{2, 2, 0}, "floor_a"}};
+    m.mpaItemData = {{{1, 2, 0}, "gen", "Generator", 0, "", false, true, -1},
+        {{2, 2, 5}, "lab", "Refinery", 30, "iron", true, true, 1}};
+    return Text(m);
+}
+
+std::string SavedSeize()
+{
+    SeizeJsonData s;
+    s.seizeJsonData = {"Vega"};
+    return Text(s);
+}
+
+// A game booted over the files a test put in its data folder before the first frame.
+class LoadedGame {
+public:
+    explicit LoadedGame(const std::map<std::string, std::string>& files)
+    {
+        for (const auto& [name, text] : files) {
+            std::ofstream(File(name)) << text;
+        }
+        hpHook = HpBar::setHpValue.Add([this](float value) { hpValues.push_back(value); });
+        isFinished = h.RunUntil([] { return DataManager::HasInstance() && DataManager::Instance().isLoadFinished(); });
+    }
+    ~LoadedGame() { HpBar::setHpValue.Remove(hpHook); }
+
+    DataManager& data() { return DataManager::Instance(); }
+    GameManager& hub() { return h.Hub(); }
+    fs::path File(std::string_view name) const { return h.dataDir().path() / name; }
+    const Slot& SlotAt(size_t index) { return *hub().inventory->slots.at(index); }
+    std::string SlotItem(size_t index) { return SlotAt(index).item ? SlotAt(index).item->itemID : std::string(); }
+
+    support::GameHarness h;
+    std::vector<float> hpValues;
+    engine::DelegateId hpHook{};
+    bool isFinished = false;
+};
+
+void ExpectSavedPlayer(LoadedGame& g)
+{
+    EXPECT_EQ(g.hub().goldAmount, 1234);
+    EXPECT_FLOAT_EQ(g.hub().fxSound, 0.25f);
+    EXPECT_FLOAT_EQ(g.hub().bgSound, 0.5f);
+    EXPECT_EQ(g.hpValues, std::vector<float>{120.0f});
+    EXPECT_EQ(g.data().stageIndex, 12);
+    EXPECT_EQ(g.hub().generalMethod->indexText->text(), "12");
+    EXPECT_EQ(g.hub().generalMethod->indexEnemy, 4);
+    EXPECT_EQ(g.data().defenceCount, 3);
+    EXPECT_EQ(g.data().bankState, 200);
+    EXPECT_EQ(g.data().inMaterials.size(), 4u);
+    EXPECT_FLOAT_EQ(g.data().seizeUpgradeData.armored, 3.25f);
+    ASSERT_EQ(g.data().createWeapon.size(), 2u);
+    EXPECT_EQ(g.data().createWeapon[1].weaponId, "defense_laser");
+    ASSERT_EQ(g.data().upgradeTM.size(), 4u);
+    EXPECT_EQ(g.data().upgradeTM[3].upgradeModelData[2].upgradCount, 4);
+    EXPECT_EQ(g.data().miningJsonData.size(), 1u);
+    EXPECT_EQ(g.data().loadDate, "2026-01-31T08:26:00Z");
+    // The saved locale is selected once the localisation is ready.
+    g.h.Step(2);
+    EXPECT_EQ(engine::Localization::Current().SelectedIndex(), 1);
+    EXPECT_EQ(g.hub().userLanguage, "Japanese (ja)");
+}
+
+void ExpectNewPlayer(LoadedGame& g)
+{
+    EXPECT_EQ(g.hub().goldAmount, 50000);
+    EXPECT_EQ(g.data().stageIndex, 1);
+    EXPECT_EQ(g.hpValues, std::vector<float>{100.0f});
+    EXPECT_TRUE(g.data().createWeapon.empty());
+    EXPECT_TRUE(g.data().seizeJson.empty());
+}
+
+struct LoadCase {
+    const char* name;
+    std::map<std::string, std::string> files;
+    std::function<void(LoadedGame&)> check;
+};
+
+class LoadTable : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadTable, RestoresWhatTheFilesHold)
+{
+    LoadedGame g(GetParam().files);
+    ASSERT_TRUE(g.isFinished);
+    EXPECT_FALSE(g.hub().isOpenMenu) << "the menu lock is cleared at the end of every load";
+    GetParam().check(g);
+}
+
+JsonData Edited(const std::function<void(JsonData&)>& edit)
+{
+    JsonData d = SavedPlayer();
+    edit(d);
+    return d;
+}
+
+const LoadCase kLoadCases[] = {
+    {"AllFiles",
+        {{"database.json", Text(SavedPlayer())}, {"inventory.json", SavedInventory()}, {"mpadata.json", SavedMap()},
+            {"seize.json", SavedSeize()}},
+        [](LoadedGame& g) {
+            ExpectSavedPlayer(g);
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(g.SlotAt(2).itemCount, 7);
+            EXPECT_EQ(g.SlotItem(0), "copper");
+            EXPECT_EQ(g.data().tileBaseData.size(), 2u);
+            EXPECT_EQ(g.data().mapItemData.size(), 2u);
+            EXPECT_TRUE(g.data().isMapDirty);
+            // The generator gets no crafting panel; the other item gets one, folded, at its cell with z 0.
+            ASSERT_EQ(g.hub().itemPlaneList.size(), 1u);
+            EXPECT_EQ(g.hub().itemPlaneList[0].pos, (Cell{2, 2, 0}));
+            ASSERT_EQ(g.hub().itemPlanePos->childCount(), 1);
+            const engine::Transform& panel = *g.hub().itemPlanePos->children()[0];
+            EXPECT_EQ(panel.children()[0]->localScale, (engine::Vector3{1.0f, 0.0f, 1.0f}));
+            EXPECT_EQ(g.data().seizeJson, std::vector<std::string>{"Vega"});
+        }},
+    {"DatabaseMissing",
+        {{"inventory.json", SavedInventory()}, {"seize.json", SavedSeize()}},
+        [](LoadedGame& g) {
+            ExpectNewPlayer(g);
+            EXPECT_EQ(g.SlotItem(2), "") << "with no database the other files are not read";
+        }},
+    {"DatabaseCorruptWithBackup",
+        {{"database.json", "{\"gold\": 99, \"fxSou"}, {"database.json.bak", Text(SavedPlayer())},
+            {"inventory.json", SavedInventory()}},
+        [](LoadedGame& g) {
+            ExpectSavedPlayer(g);
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer())) << "the backup takes the file's place";
+            EXPECT_EQ(ReadText(g.File("database.json.bad")), "{\"gold\": 99, \"fxSou");
+            EXPECT_TRUE(g.h.log().Contains("Quintab File Read Error: "));
+        }},
+    {"DatabaseCorruptBackupCorruptToo",
+        {{"database.json", "[]"}, {"database.json.bak", "\x01\x02"}, {"inventory.json", SavedInventory()}},
+        [](LoadedGame& g) {
+            ExpectNewPlayer(g);
+            EXPECT_FALSE(fs::exists(g.File("database.json")));
+            EXPECT_EQ(ReadText(g.File("database.json.bad")), "[]");
+            EXPECT_EQ(g.SlotItem(2), "");
+        }},
+    {"DatabaseCorruptNoBackup",
+        {{"database.json", ""}},
+        [](LoadedGame& g) {
+            ExpectNewPlayer(g);
+            EXPECT_TRUE(fs::exists(g.File("database.json.bad")));
+        }},
+    {"UnknownItemAndSlotsOutsideTheGrid",
+        {{"database.json", Text(SavedPlayer())},
+            {"inventory.json",
+                R"({"invenItemID": ["iron", "unobtainium", "copper", "copper", "iron"],
+                    "invenArrayNumber": [1, 3, 100000, -1, 4], "invenItemNumber": [5, 1, 2, 2, 0]})"}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.SlotItem(1), "iron");
+            EXPECT_EQ(g.SlotAt(1).itemCount, 5);
+            EXPECT_EQ(g.SlotItem(3), "") << "an unknown item id leaves its slot empty";
+            EXPECT_EQ(g.SlotItem(4), "") << "a count of 0 puts nothing";
+            for (size_t i = 0; i < g.hub().inventory->slots.size(); ++i) {
+                if (i != 1) {
+                    EXPECT_EQ(g.SlotItem(i), "") << "slot " << i;
+                }
+            }
+            EXPECT_TRUE(g.h.log().Contains("unobtainium"));
+            EXPECT_TRUE(g.h.log().Contains("100000"));
+        }},
+    {"ParallelListsOfDifferentLengths",
+        {{"database.json", Text(SavedPlayer())},
+            {"inventory.json", R"({"invenItemID": ["iron", "copper"], "invenArrayNumber": [1], "invenItemNumber": [5, 6, 7]})"}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.SlotItem(1), "iron");
+            EXPECT_EQ(g.SlotItem(0), "");
+        }},
+    {"ShortUpgradeList",
+        {{"database.json", Text(Edited([](JsonData& d) {
+            d.upgradeTM = {{"Cannon", {{"upgrade_damage", 3, 4500, 1.5f}}}};
+        }))}},
+        [](LoadedGame& g) {
+            const auto& upgrades = g.data().upgradeTM;
+            ASSERT_EQ(upgrades.size(), 4u);
+            const char* names[] = {"Vulcan", "Cannon", "Laser", "Robot"};
+            for (size_t t = 0; t < 4; ++t) {
+                EXPECT_EQ(upgrades[t].towerName, names[t]);
+                EXPECT_EQ(upgrades[t].upgradeModelData.size(), g.hub().weaponItem[t]->upgradeTitle.size());
+            }
+            EXPECT_EQ(upgrades[1].upgradeModelData[0].upgradCount, 3) << "the saved row is kept";
+            EXPECT_EQ(upgrades[1].upgradeModelData[1].upgradCount, 1) << "a missing row gets new-player values";
+            EXPECT_EQ(upgrades[1].upgradeModelData[1].upgradeCost, g.hub().weaponItem[1]->upgradeCost[1].upCost);
+            EXPECT_EQ(upgrades[0].upgradeModelData[3].upgradName, g.hub().weaponItem[0]->upgradeTitle[3].enTitle);
+        }},
+    {"MissingNestedRecordAndLowCounters",
+        {{"database.json", R"j({"gold": 10, "userLanguage": "Korean (ko)", "stageIndex": 0, "indexEnemy": -3})j"}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.hub().goldAmount, 10);
+            EXPECT_FLOAT_EQ(g.data().seizeUpgradeData.laserDamage, 2.0f);
+            EXPECT_FLOAT_EQ(g.data().seizeUpgradeData.nowStarPoint, 100.0f);
+            EXPECT_EQ(g.data().stageIndex, 1);
+            EXPECT_EQ(g.hub().generalMethod->indexEnemy, 1);
+            EXPECT_EQ(g.data().upgradeTM.size(), 4u);
+            g.h.Step(2);
+            EXPECT_EQ(engine::Localization::Current().SelectedIndex(), 2);
+        }},
+    {"UnknownLanguageKeepsTheSelection",
+        {{"database.json", Text(Edited([](JsonData& d) { d.userLanguage = "Klingon (tlh)"; }))}},
+        [](LoadedGame& g) {
+            const int before = engine::Localization::Current().SelectedIndex();
+            g.h.Step(2);
+            EXPECT_EQ(engine::Localization::Current().SelectedIndex(), before);
+            EXPECT_TRUE(g.h.log().Contains("Klingon (tlh)"));
+        }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LoadTable, ::testing::ValuesIn(kLoadCases),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(DataManagerNewPlayer, SetsEveryNewPlayerValueAfterAShortWaitAndWritesNothing)
+{
+    LoadedGame g({});
+    ASSERT_TRUE(g.isFinished);
+    ExpectNewPlayer(g);
+    EXPECT_FLOAT_EQ(g.hub().fxSound, 1.0f);
+    EXPECT_FLOAT_EQ(g.hub().bgSound, 1.0f);
+    EXPECT_EQ(g.hub().userLanguage, engine::Localization::Current().SelectedLocale().name);
+    EXPECT_EQ(g.hub().generalMethod->indexEnemy, 5);
+    EXPECT_EQ(g.hub().generalMethod->indexText->text(), "1");
+    EXPECT_EQ(g.data().defenceCount, 10);
+    EXPECT_EQ(g.data().bankState, 0);
+    EXPECT_FLOAT_EQ(g.data().seizeUpgradeData.gunDamage, 0.5f);
+    EXPECT_FLOAT_EQ(g.data().seizeUpgradeData.missileDamage, 1.0f);
+    EXPECT_FLOAT_EQ(g.data().seizeUpgradeData.armored, 20.0f);
+    ASSERT_EQ(g.data().upgradeTM.size(), 4u);
+    const char* names[] = {"Vulcan", "Cannon", "Laser", "Robot"};
+    for (size_t t = 0; t < 4; ++t) {
+        const CreatedWeaponInfo& weapon = *g.hub().weaponItem[t];
+        const auto& rows = g.data().upgradeTM[t].upgradeModelData;
+        EXPECT_EQ(g.data().upgradeTM[t].towerName, names[t]);
+        ASSERT_EQ(rows.size(), weapon.upgradeTitle.size());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r].upgradName, weapon.upgradeTitle[r].enTitle);
+            EXPECT_EQ(rows[r].upgradCount, 1);
+            EXPECT_EQ(rows[r].upgradeCost, weapon.upgradeCost[r].upCost);
+            EXPECT_EQ(rows[r].upgradeValue, 0.0f);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(g.h.dataDir().path()) || !fs::exists(g.File("database.json")));
+    EXPECT_FALSE(fs::exists(g.File("inventory.json")));
+}
+
+TEST(DataManagerNewPlayer, HoldsTheMenuLockForThreeTenthsOfASecond)
+{
+    support::GameHarness h;
+    h.Step();
+    EXPECT_TRUE(h.Hub().isOpenMenu);
+    h.RunFor(0.24);
+    EXPECT_TRUE(h.Hub().isOpenMenu);
+    EXPECT_EQ(h.Hub().goldAmount, 0);
+    h.RunFor(0.1);
+    EXPECT_FALSE(h.Hub().isOpenMenu);
+    EXPECT_EQ(h.Hub().goldAmount, 50000);
+}
+
+TEST(DataManagerUpgrades, IndexRegisterAndInitialisation)
+{
+    LoadedGame g({});
+    DataManager& data = g.data();
+    for (const auto& [name, index] : std::vector<std::pair<std::string, int>>{
+             {"Vulcan", 0}, {"Cannon", 1}, {"Laser", 2}, {"Robot", 3}, {"Tesla", 0}, {"", 0}, {"cannon", 0}}) {
+        EXPECT_EQ(DataManager::UpgradeDataIndex(name), index) << name;
+    }
+
+    const std::vector<UpgradeTotalModel> before = data.upgradeTM;
+    const UpgradeModel raised{"upgrade_range", 4, 3200, 0.75f};
+    data.UpgradeDataRegister(4, 0, raised);
+    data.UpgradeDataRegister(-1, 0, raised);
+    data.UpgradeDataRegister(2, 99, raised);
+    EXPECT_EQ(Text(JsonData{.upgradeTM = data.upgradeTM}), Text(JsonData{.upgradeTM = before}))
+        << "a tower or row outside the lists changes nothing";
+
+    data.UpgradeDataRegister(2, 1, raised);
+    data.UpgradeDataRegister(0, 3, raised);
+    EXPECT_EQ(data.upgradeTM[2].upgradeModelData[1].upgradCount, 4);
+    EXPECT_EQ(data.upgradeTM[2].upgradeModelData[1].upgradeCost, 3200);
+
+    data.UpgradeValueInitialization("Laser");
+    EXPECT_EQ(data.upgradeTM[2].upgradeModelData[1].upgradCount, 1);
+    EXPECT_EQ(data.upgradeTM[2].upgradeModelData[1].upgradeCost, g.hub().weaponItem[2]->upgradeCost[1].upCost);
+    EXPECT_EQ(data.upgradeTM[2].upgradeModelData[1].upgradeValue, 0.0f);
+    EXPECT_EQ(data.upgradeTM[0].upgradeModelData[3].upgradCount, 4) << "the other towers keep their rows";
+    // An unknown name resets the vulcan's rows, as its index is 0.
+    data.UpgradeValueInitialization("Tesla");
+    EXPECT_EQ(data.upgradeTM[0].upgradeModelData[3].upgradCount, 1);
+}
+
+TEST(DataManagerNodeWeapon, RebuildsEachSavedWeaponOnceTheLoadHasFinishedAndFadesInHalfASecondLater)
+{
+    support::GameHarness h;
+    std::ofstream(h.dataDir().path() / "database.json") << Text(SavedPlayer());
+    std::vector<std::string> rebuilt;
+    h.Hub().loadDataWeapon.Add([&](const SaveWeaponModel& weapon) {
+        rebuilt.push_back(std::to_string(weapon.nodeIndex) + ":" + weapon.weaponId);
+    });
+    h.Step();
+    DataManager& data = DataManager::Instance();
+    ASSERT_FALSE(data.isLoadFinished());
+    data.NodeWeapon();
+    EXPECT_TRUE(rebuilt.empty()) << "the nodes wait for the load";
+    ASSERT_TRUE(h.RunUntil([&] { return data.isLoadFinished(); }));
+    h.Step();
+    EXPECT_EQ(rebuilt, (std::vector<std::string>{"0:defense_vulcan", "3:defense_laser"}));
+
+    // Again, as on a later return to the main scene, with the loading screen up.
+    h.RunFor(1.5); // the first opening's fade is over
+    rebuilt.clear();
+    engine::GameObject& loading = *h.Hub().loadingImage;
+    loading.SetActive(true);
+    data.NodeWeapon();
+    h.Step();
+    EXPECT_EQ(rebuilt.size(), 2u);
+    // FadeIn waits 0.2 s and fades for 0.5 s: called at 0.5 s, the screen goes at 1.2 s, not at 0.7 s.
+    h.RunFor(0.9);
+    EXPECT_TRUE(loading.activeSelf());
+    h.RunFor(0.4);
+    EXPECT_FALSE(loading.activeSelf());
+}
+
+TEST(DataManagerScenes, ALaterSceneWithItsOwnHubNeitherLoadsNorSetsUpAgain)
+{
+    LoadedGame g({});
+    ASSERT_TRUE(g.isFinished);
+    DataManager* first = &g.data();
+    g.hub().SceneMove(Util::MoveScenes::MainScene);
+    g.h.RunFor(2.0);
+    EXPECT_EQ(g.h.scenes().GetActiveScene().name, "MainScene");
+    EXPECT_EQ(&DataManager::Instance(), first);
+    EXPECT_EQ(g.hub().goldAmount, 50000);
+    EXPECT_EQ(g.hpValues.size(), 1u);
+}
+
+TEST(DataManagerSeizeBattle, SetsTheHandOffFieldsTogether)
+{
+    LoadedGame g({});
+    const SeizeStarData* star = &g.h.tables().seizeStars.front();
+    g.data().SeizeBattleData({1.0f, -2.0f, -10.0f}, star, true);
+    EXPECT_EQ(g.data().starPos, (engine::Vector3{1.0f, -2.0f, -10.0f}));
+    EXPECT_EQ(g.data().starData, star);
+    EXPECT_TRUE(g.data().isBattleMode);
+}
+
+} // namespace
