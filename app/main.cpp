@@ -111,6 +111,9 @@ int main(int argc, char** argv)
             pendingRelease = screen;
         };
         actions.tap = tap;
+        actions.press = [](engine::Vector2 screen) { engine::Input::Current().InjectPress(screen); };
+        actions.move = [](engine::Vector2 screen) { engine::Input::Current().InjectMove(screen); };
+        actions.release = [](engine::Vector2 screen) { engine::Input::Current().InjectRelease(screen); };
         // Holds its own copy of the tap: `actions` itself is moved into the player and ends with this block.
         actions.tapWorld = [tap](engine::Vector2 world) {
             const engine::Camera* camera = engine::Camera::main();

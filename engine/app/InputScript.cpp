@@ -89,6 +89,21 @@ ScriptParse ParseInputScript(std::string_view text, const std::vector<std::strin
             }
             step.kind = verb == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::TapWorld;
             step.point = {*x, *y};
+        } else if (verb == "drag") {
+            std::optional<float> numbers[5];
+            bool read = words.size() == 6;
+            for (size_t i = 0; read && i < 5; ++i) {
+                numbers[i] = Number(words[i + 1]);
+                read = numbers[i].has_value();
+            }
+            if (!read || *numbers[4] <= 0.0f) {
+                fail("drag needs x and y of its start, x and y of its end, and seconds above 0");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::Drag;
+            step.point = {*numbers[0], *numbers[1]};
+            step.to = {*numbers[2], *numbers[3]};
+            step.seconds = *numbers[4];
         } else if (verb == "click" || verb == "screenshot" || verb == "log") {
             if (rest.empty()) {
                 fail(std::string(verb) + " needs an argument");
@@ -135,8 +150,33 @@ InputScriptPlayer::InputScriptPlayer(std::vector<ScriptStep> steps, ScriptAction
 {
 }
 
+bool InputScriptPlayer::AdvanceDrag(float realSeconds)
+{
+    dragElapsed_ += realSeconds;
+    const ScriptStep& step = *drag_;
+    // Half a frame of slack, as for waits: a drag of 0.5 s at 50 frames a second lasts 25 frames.
+    const bool ended = dragElapsed_ >= step.seconds - realSeconds * 0.5f;
+    const float share = ended ? 1.0f : dragElapsed_ / step.seconds;
+    const Vector2 at = step.point + (step.to - step.point) * share;
+    Guard("script drag", [&] {
+        if (actions_.move) {
+            actions_.move(at);
+        }
+        if (ended && actions_.release) {
+            actions_.release(at);
+        }
+    });
+    if (ended) {
+        drag_ = nullptr;
+    }
+    return !ended;
+}
+
 bool InputScriptPlayer::Advance(float realSeconds)
 {
+    if (drag_ != nullptr && AdvanceDrag(realSeconds)) {
+        return true;
+    }
     if (waitLeft_ > 0.0f) {
         waitLeft_ -= realSeconds;
         // Half a frame of slack, so that "wait 1" at 50 frames a second is exactly 50 frames.
@@ -161,6 +201,13 @@ bool InputScriptPlayer::Advance(float realSeconds)
                     actions_.tapWorld(step.point);
                 }
                 break;
+            case ScriptStep::Kind::Drag:
+                drag_ = &step;
+                dragElapsed_ = 0.0f;
+                if (actions_.press) {
+                    actions_.press(step.point);
+                }
+                break;
             case ScriptStep::Kind::Click: ok = actions_.click && actions_.click(step.text); break;
             case ScriptStep::Kind::Screenshot: ok = actions_.screenshot && actions_.screenshot(step.text); break;
             case ScriptStep::Kind::Log: Log::Info("script: {}", step.text); break;
@@ -176,14 +223,15 @@ bool InputScriptPlayer::Advance(float realSeconds)
             ++failures_;
             Log::Error("script line {}: step failed", step.line);
         }
-        // A tap needs a frame of its own to be seen; a wait ends this frame's steps.
+        // A tap needs a frame of its own to be seen; a wait or a drag ends this frame's steps.
         if (step.kind == ScriptStep::Kind::Wait || step.kind == ScriptStep::Kind::Tap
+            || step.kind == ScriptStep::Kind::Drag
             || step.kind == ScriptStep::Kind::TapWorld || step.kind == ScriptStep::Kind::Click
             || step.kind == ScriptStep::Kind::Quit || step.kind == ScriptStep::Kind::Command) {
             break;
         }
     }
-    return !isFinished() || waitLeft_ > 0.0f;
+    return !isFinished() || waitLeft_ > 0.0f || drag_ != nullptr;
 }
 
 } // namespace engine

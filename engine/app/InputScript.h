@@ -16,6 +16,7 @@ namespace engine {
 ///   wait 1.5                  real seconds of game time before the next step
 ///   tap 640 360               a press and release at screen pixels (y down)
 ///   tapworld 0 2.5            a press and release at a world point, through the main camera
+///   drag 700 290 780 290 0.5  a press at the first point, moved evenly to the second over the seconds, released
 ///   click StartButton         the button on the first active object of that name
 ///   screenshot shots/main.png
 ///   log any text              a line in the log, to mark places
@@ -23,10 +24,11 @@ namespace engine {
 ///   <command> <argument>     a command the application adds (see ParseInputScript), handed to its hook
 /// Blank lines and lines starting with '#' are skipped.
 struct ScriptStep {
-    enum class Kind { Wait, Tap, TapWorld, Click, Screenshot, Log, Quit, Command };
+    enum class Kind { Wait, Tap, TapWorld, Drag, Click, Screenshot, Log, Quit, Command };
     Kind kind = Kind::Wait;
     float seconds = 0.0f;
     Vector2 point;
+    Vector2 to; ///< where a drag ends
     std::string text; ///< object name, file path, log text, or the name of an added command
     std::string argument; ///< the rest of an added command's line
     int line = 0;
@@ -47,6 +49,10 @@ ScriptParse LoadInputScript(const std::filesystem::path& file, const std::vector
 struct ScriptActions {
     std::function<void(Vector2 screen)> tap;
     std::function<void(Vector2 world)> tapWorld;
+    /// The pointer of a drag: down, moved (once a frame), up; screen pixels, y down.
+    std::function<void(Vector2 screen)> press;
+    std::function<void(Vector2 screen)> move;
+    std::function<void(Vector2 screen)> release;
     /// Returns false when no active object of that name has a button.
     std::function<bool(const std::string& objectName)> click;
     std::function<bool(const std::filesystem::path& file)> screenshot;
@@ -69,8 +75,13 @@ public:
 private:
     std::vector<ScriptStep> steps_;
     ScriptActions actions_;
+    /// Moves the drag under way by one frame; false once it has ended.
+    bool AdvanceDrag(float realSeconds);
+
     size_t next_ = 0;
     float waitLeft_ = 0.0f;
+    const ScriptStep* drag_ = nullptr; ///< the drag under way
+    float dragElapsed_ = 0.0f;
     int failures_ = 0;
 };
 

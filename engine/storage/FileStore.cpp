@@ -127,6 +127,9 @@ void FlushFolder(const std::filesystem::path& folder)
     }
 }
 
+/// Worker reads started and not yet done; lowered after `isDone` is set.
+std::atomic<int> pendingReads{0};
+
 /// A read running on a worker thread; `isDone` is set last, once `result` is complete.
 struct ReadJob {
     std::atomic<bool> isDone{false};
@@ -213,11 +216,14 @@ Task<ReadResult> Read(std::filesystem::path file)
 {
     auto job = std::make_shared<ReadJob>();
     try {
+        pendingReads.fetch_add(1, std::memory_order_acq_rel);
         std::thread([job, file] {
             job->result = ReadNow(file);
             job->isDone.store(true, std::memory_order_release);
+            pendingReads.fetch_sub(1, std::memory_order_acq_rel);
         }).detach();
     } catch (const std::system_error& e) {
+        pendingReads.fetch_sub(1, std::memory_order_acq_rel);
         // No thread to be had: read here, and still hand the result over at a later Tick.
         Log::Warn("Reading {} without a worker thread: {}", file.string(), e.what());
         job->result = ReadNow(file);
@@ -225,6 +231,18 @@ Task<ReadResult> Read(std::filesystem::path file)
     }
     co_await ReadJobAwaiter{job};
     co_return std::move(job->result);
+}
+
+bool WaitForPendingReads(std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (pendingReads.load(std::memory_order_acquire) > 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 WriteResult Write(const std::filesystem::path& file, std::string_view contents)

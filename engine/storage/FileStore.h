@@ -3,6 +3,7 @@
 
 #include "engine/tasks/Task.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,11 @@ ReadResult ReadNow(const std::filesystem::path& file);
 /// Reads the whole file on a worker thread. The awaiting coroutine resumes on the main loop, at the first
 /// scheduler Tick after the read ended (never in the frame the read began). Call from the main thread.
 Task<ReadResult> Read(std::filesystem::path file);
+
+/// Waits on the calling thread until no worker read is running, or until `limit` has passed; true when none runs.
+/// For runs that step frames at a fixed pace faster than real time (tests), so that a read always resumes at the
+/// next frame instead of however many frames the disk took.
+bool WaitForPendingReads(std::chrono::milliseconds limit);
 
 /// Replaces `file` with `contents`: writes `TempPath(file)`, flushes it to the disk and renames it over the old
 /// file, after keeping the old file as `BackupPath(file)`. The path always names a complete file, old or new;

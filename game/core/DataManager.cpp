@@ -119,6 +119,11 @@ engine::Task<bool> DataManager::WriteSaveFiles()
     engine::Task<std::optional<std::string>> probe = WebTime();
     const std::optional<std::string> time = co_await std::move(probe);
     dateTime = time.value_or(std::string());
+    // A save asked for while the files are still being read (a pause or quit right after the start) would write
+    // the half-loaded state over the player's progress; it waits for the load, which always ends.
+    if (!isLoadFinished_) {
+        co_await engine::WaitUntil([this] { return isLoadFinished_; });
+    }
 
     // Everything below runs without a wait, so every file describes the same moment.
     GameManager& hub = GameManager::Instance();

@@ -107,7 +107,7 @@ public:
     /// Writes the save files: "database.json" always (stamped with the probe's time, or "" without one),
     /// "inventory.json" when the player grid has slots, "mpadata.json" when the base was loaded or edited, "seize.json"
     /// when a star is conquered and "bank.json" while the bank grid is loaded. Every value is taken at one moment,
-    /// after the probe answered. One save runs at a time: a save asked for while one runs runs once more after
+    /// after the probe answered and the start-up load has ended. One save runs at a time: a save asked for while one runs runs once more after
     /// it. Gives whether every write it attempted succeeded. Holds the application's quit until it ends.
     engine::Task<bool> SaveData();
     /// Writes "bank.json" from the bank grid's slots; nothing when there are none. Gives whether it was written

@@ -1,5 +1,6 @@
 #include "support/EngineHarness.h"
 
+#include "engine/storage/FileStore.h"
 #include "engine/storage/PersistentData.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ EngineHarness::~EngineHarness() { app_.reset(); }
 void EngineHarness::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        // Frames here run far faster than real time; file reads finish by the next frame, however busy the disk.
+        engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
         app_->Frame(kFrame);
     }
 }

@@ -60,3 +60,31 @@ TEST(InputScript, PlaysStepsFrameByFrameAndWaitsWholeFrames)
     // tap (frame 1), the wait of 0.1 s (5 frames), then one frame per click and the quit.
     EXPECT_EQ(frames, 1 + 5 + 2);
 }
+
+TEST(InputScript, ADragPressesMovesEvenlyOnceAFrameAndReleasesAtItsEnd)
+{
+    const auto parse = engine::ParseInputScript("drag 100 50 200 50 0.1\nlog after\ndrag 1 2 3\ndrag 1 2 3 4 0\n");
+    ASSERT_EQ(parse.steps.size(), 2u);
+    EXPECT_EQ(parse.steps[0].kind, ScriptStep::Kind::Drag);
+    EXPECT_EQ(parse.steps[0].to, (engine::Vector2{200, 50}));
+    ASSERT_EQ(parse.errors.size(), 2u);
+
+    std::vector<std::string> done;
+    auto record = [&](const char* what) {
+        return [&done, what](engine::Vector2 p) { done.push_back(what + std::to_string(static_cast<int>(p.x))); };
+    };
+    engine::ScriptActions actions;
+    actions.press = record("press ");
+    actions.move = record("move ");
+    actions.release = record("release ");
+    engine::InputScriptPlayer player(parse.steps, actions);
+    int frames = 0;
+    while (player.Advance(0.02f) && frames < 100) {
+        ++frames;
+    }
+    // The press has a frame of its own, then 0.1 s of moves (5 frames); the last move releases, and the log step
+    // after it runs in that same frame, which ends the script.
+    EXPECT_EQ(done, (std::vector<std::string>{"press 100", "move 120", "move 140", "move 160", "move 180", "move 200",
+                        "release 200"}));
+    EXPECT_EQ(frames + 1, 1 + 5);
+}

@@ -150,6 +150,22 @@ TEST(FileStore, ReadResumesOnTheMainLoopInALaterFrame)
     EXPECT_EQ(seen.result->text.size(), big.size());
 }
 
+TEST(FileStore, TheHarnessWaitsForWorkerReadsSoAReadEndsAtTheNextFrame)
+{
+    support::EngineHarness game;
+    const fs::path file = game.dataDir() / "database.json";
+    ASSERT_TRUE(FileStore::Write(file, std::string(3u << 20, 'y')).ok());
+    std::optional<ReadResult> result;
+    auto reader
+        = [](fs::path path, std::optional<ReadResult>& out) -> Task<void> { out = co_await FileStore::Read(path); };
+    Task<void> task = reader(file, result);
+    game.Step();
+    EXPECT_TRUE(task.IsDone());
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->ok());
+    EXPECT_TRUE(FileStore::WaitForPendingReads(std::chrono::milliseconds(0)));
+}
+
 TEST(FileStore, ReadOfAMissingFileAlsoWaitsForAFrame)
 {
     support::EngineHarness game;

@@ -286,6 +286,30 @@ const LoadCase kLoadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Fixtures, LoadTable, ::testing::ValuesIn(kLoadCases),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(DataManagerLoad, ASaveAskedForDuringTheLoadWaitsForItAndLosesNothing)
+{
+    support::GameHarness h;
+    const fs::path folder = h.dataDir().path();
+    std::ofstream(folder / "database.json") << Text(SavedPlayer());
+    std::ofstream(folder / "inventory.json") << SavedInventory();
+    h.Step(); // the manager starts and begins to read "database.json"
+    ASSERT_FALSE(DataManager::Instance().isLoadFinished());
+    engine::Task<bool> save = DataManager::Instance().SaveData();
+    ASSERT_TRUE(h.RunUntil([&] { return save.IsDone(); }));
+    EXPECT_TRUE(DataManager::Instance().isLoadFinished());
+
+    JsonData written;
+    RecordJson::Report report;
+    ASSERT_TRUE(RecordJson::Read(ReadText(folder / "database.json"), written, report));
+    EXPECT_EQ(written.gold, 1234);
+    EXPECT_EQ(written.stageIndex, 12);
+    InventoryModel inventory;
+    ASSERT_TRUE(RecordJson::Read(ReadText(folder / "inventory.json"), inventory, report));
+    EXPECT_EQ(inventory.invenItemID, (std::vector<std::string>{"copper", "iron"}));
+    EXPECT_EQ(inventory.invenArrayNumber, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(inventory.invenItemNumber, (std::vector<int32_t>{3, 7}));
+}
+
 TEST(DataManagerNewPlayer, SetsEveryNewPlayerValueAfterAShortWaitAndWritesNothing)
 {
     LoadedGame g({});

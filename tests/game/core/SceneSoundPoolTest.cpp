@@ -3,7 +3,6 @@
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneSoundPool.h"
 #include "support/GameHarness.h"
@@ -12,23 +11,12 @@
 
 namespace {
 
-// Runs the boot until the start-up load has ended: it takes the menu lock and sets the star's HP, the volumes and
-// the gold while it runs.
-void BootFully(support::GameHarness& game)
-{
-    game.Step();
-    ASSERT_TRUE(game.RunUntil([] {
-        const auto* data = engine::FindObjectOfType<DataManager>();
-        return data == nullptr || data->isLoadFinished();
-    }));
-}
-
 // A scene pool with one music track ("battle") and one effect ("CoinUpDown"), the music volume at 0.5.
 class SceneSoundPoolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BootFully(game);
+        ASSERT_TRUE(game.RunUntilLoaded());
         engine::Audio& audio = engine::Audio::Current();
         recorder = audio.recorder();
         ASSERT_NE(recorder, nullptr);

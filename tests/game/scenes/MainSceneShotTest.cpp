@@ -1,8 +1,8 @@
 #include "engine/render/Renderer.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Util.h"
 #include "support/GameHarness.h"
+#include "support/ShotImage.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -11,52 +11,8 @@
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-// Reads back a screenshot and answers questions about its pixels.
-class Shot {
-public:
-    explicit Shot(const std::filesystem::path& png) : surface_(IMG_Load(png.string().c_str()), SDL_FreeSurface)
-    {
-        if (surface_) {
-            surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        }
-    }
-    bool loaded() const { return surface_ != nullptr; }
-    Pixel At(int x, int y) const
-    {
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    /// Pixels in the rectangle for which `match` holds.
-    template <class F>
-    int Count(int x0, int y0, int x1, int y1, F match) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                n += match(At(x, y)) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-
-private:
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
-};
-
-// The start-up load sets the gold, the HP and the volumes; shots are taken once it has ended.
-void BootFully(support::GameHarness& game)
-{
-    game.Step();
-    ASSERT_TRUE(game.RunUntil([] {
-        const auto* data = engine::FindObjectOfType<DataManager>();
-        return data == nullptr || data->isLoadFinished();
-    }));
-}
+using support::Pixel;
+using Shot = support::ShotImage;
 
 bool IsAmber(Pixel p) { return p.r > 200 && p.g > 120 && p.g < 210 && p.b < 90; }
 bool IsWarmStar(Pixel p) { return p.r > 220 && p.g > 110 && p.b < 120; }
@@ -66,7 +22,7 @@ bool IsWarmStar(Pixel p) { return p.r > 220 && p.g > 110 && p.b < 120; }
 TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
 {
     support::GameHarness game("MainScene");
-    BootFully(game);
+    ASSERT_TRUE(game.RunUntilLoaded());
     game.RunFor(0.5);
     game.Hub().GoldAdd(12345, false);
     game.RunFor(0.6);
@@ -91,7 +47,7 @@ TEST(MainSceneShot, LocalisedLabelsTheHpBarAndTheStarAreDrawnInJapaneseAndKorean
     const auto isCaption = [](Pixel p) { return p.r > 130 && p.g > 170 && p.b > 200; };
     const auto isFullHp = [](Pixel p) { return p.g > 140 && p.r < 140 && p.b < 180; };
     support::GameHarness game("MainScene");
-    BootFully(game);
+    ASSERT_TRUE(game.RunUntilLoaded());
     game.RunFor(0.5);
     int captions[2] = {};
     const Util::LocalizationSelect locales[] = {Util::LocalizationSelect::Japanese, Util::LocalizationSelect::Korean};

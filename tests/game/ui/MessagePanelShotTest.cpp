@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/ui/MessageBox.h"
 #include "support/GameHarness.h"
+#include "support/ShotImage.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -13,41 +14,8 @@
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-// Reads back a screenshot and counts the pixels of a region that match a colour test.
-class Shot {
-public:
-    explicit Shot(const std::filesystem::path& png) : surface_(IMG_Load(png.string().c_str()), SDL_FreeSurface)
-    {
-        if (surface_) {
-            surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        }
-    }
-    bool loaded() const { return surface_ != nullptr; }
-    Pixel At(int x, int y) const
-    {
-        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    template <class F>
-    int Count(int x0, int y0, int x1, int y1, F match) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                n += match(At(x, y)) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-
-private:
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
-};
+using support::Pixel;
+using Shot = support::ShotImage;
 
 // The panel's cyan edge and the bright line text.
 bool IsCyan(Pixel p) { return p.r < 170 && p.g > 190 && p.b > 220; }

@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/hud/ClcikPoint.h"
 #include "game/ui/hud/ClickAniamtion.h"
@@ -11,22 +10,11 @@
 
 namespace {
 
-// Runs the boot until the start-up load has ended: it takes the menu lock and sets the star's HP, the volumes and
-// the gold while it runs.
-void BootFully(support::GameHarness& game)
-{
-    game.Step();
-    ASSERT_TRUE(game.RunUntil([] {
-        const auto* data = engine::FindObjectOfType<DataManager>();
-        return data == nullptr || data->isLoadFinished();
-    }));
-}
-
 class ClcikPointTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BootFully(game);
+        ASSERT_TRUE(game.RunUntilLoaded());
         ASSERT_TRUE(game.RunUntil([this] { return static_cast<bool>(game.Hub().mainCamera); }, 2.0));
         clicker = &engine::GameObject::Create("ClickPoint").AddComponent<ClcikPoint>();
         game.Step();

@@ -1,7 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/scenes/GameScenes.h"
@@ -15,17 +14,6 @@
 
 namespace {
 
-// Runs the boot until the start-up load has ended: it takes the menu lock and sets the star's HP, the volumes and
-// the gold while it runs.
-void BootFully(support::GameHarness& game)
-{
-    game.Step();
-    ASSERT_TRUE(game.RunUntil([] {
-        const auto* data = engine::FindObjectOfType<DataManager>();
-        return data == nullptr || data->isLoadFinished();
-    }));
-}
-
 struct Returned {
     std::string name;
     int entry;
@@ -38,7 +26,7 @@ class ClickAniamtionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BootFully(game);
+        ASSERT_TRUE(game.RunUntilLoaded());
         pool = engine::FindObjectOfType<ObjectPool>();
         ASSERT_NE(pool, nullptr);
         RecordReturns();

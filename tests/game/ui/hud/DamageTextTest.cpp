@@ -1,6 +1,5 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/ui/hud/DamageText.h"
@@ -13,22 +12,11 @@
 
 namespace {
 
-// Runs the boot until the start-up load has ended: it takes the menu lock and sets the star's HP, the volumes and
-// the gold while it runs.
-void BootFully(support::GameHarness& game)
-{
-    game.Step();
-    ASSERT_TRUE(game.RunUntil([] {
-        const auto* data = engine::FindObjectOfType<DataManager>();
-        return data == nullptr || data->isLoadFinished();
-    }));
-}
-
 class DamageTextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BootFully(game);
+        ASSERT_TRUE(game.RunUntilLoaded());
         pool = engine::FindObjectOfType<ObjectPool>();
         ASSERT_NE(pool, nullptr);
         game.Hub().returnPool.Add(
@@ -85,7 +73,7 @@ TEST_F(DamageTextTest, PopsHoldsFadesAndReturnsToNofxEntryOne)
 TEST(DamageTextFormat, ShowsTheShortestTextOfTheFloat)
 {
     support::GameHarness game;
-    BootFully(game);
+    ASSERT_TRUE(game.RunUntilLoaded());
     struct Case {
         float damage;
         const char* shown;

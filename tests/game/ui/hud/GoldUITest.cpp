@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/hud/GoldUI.h"
 #include "support/GameHarness.h"
@@ -11,24 +10,13 @@
 
 namespace {
 
-// Runs the boot until the start-up load has ended: it takes the menu lock and sets the star's HP, the volumes and
-// the gold while it runs.
-void BootFully(support::GameHarness& game)
-{
-    game.Step();
-    ASSERT_TRUE(game.RunUntil([] {
-        const auto* data = engine::FindObjectOfType<DataManager>();
-        return data == nullptr || data->isLoadFinished();
-    }));
-}
-
 } // namespace
 
 
 TEST(GoldUI, RefreshesItsLabelSevenTenthsOfASecondAfterEachShowing)
 {
     support::GameHarness game;
-    BootFully(game);
+    ASSERT_TRUE(game.RunUntilLoaded());
     GameManager& hub = game.Hub();
     hub.goldAmount = 1234567;
 
@@ -66,7 +54,7 @@ TEST(GoldUI, RefreshesItsLabelSevenTenthsOfASecondAfterEachShowing)
 TEST(GoldUI, WritesZeroForNoGoldAndForNegativeGold)
 {
     support::GameHarness game;
-    BootFully(game);
+    ASSERT_TRUE(game.RunUntilLoaded());
     engine::GameObject& label = engine::GameObject::Create("GoldLabel");
     auto& text = label.AddComponent<engine::Text>();
     auto& gold = label.AddComponent<GoldUI>();

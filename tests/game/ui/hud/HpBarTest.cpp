@@ -1,6 +1,5 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/help/HelpBox.h"
 #include "game/ui/hud/HpBar.h"
@@ -12,17 +11,6 @@
 #include <string>
 
 namespace {
-
-// Runs the boot until the start-up load has ended: it takes the menu lock and sets the star's HP, the volumes and
-// the gold while it runs.
-void BootFully(support::GameHarness& game)
-{
-    game.Step();
-    ASSERT_TRUE(game.RunUntil([] {
-        const auto* data = engine::FindObjectOfType<DataManager>();
-        return data == nullptr || data->isLoadFinished();
-    }));
-}
 
 void ExpectColor(engine::Color actual, engine::Color expected, const std::string& what)
 {
@@ -37,7 +25,7 @@ class HpBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BootFully(game);
+        ASSERT_TRUE(game.RunUntilLoaded());
         bar = engine::FindObjectOfType<HpBar>();
         ASSERT_NE(bar, nullptr);
         help = bar->helpBox.Get();
