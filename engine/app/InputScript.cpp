@@ -174,7 +174,9 @@ bool InputScriptPlayer::AdvanceDrag(float realSeconds)
 
 bool InputScriptPlayer::Advance(float realSeconds)
 {
-    if (drag_ != nullptr && AdvanceDrag(realSeconds)) {
+    if (drag_ != nullptr) {
+        // The release has the frame to itself, so that a press of the next step is not merged into it.
+        AdvanceDrag(realSeconds);
         return true;
     }
     if (waitLeft_ > 0.0f) {

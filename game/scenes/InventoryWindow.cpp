@@ -289,7 +289,7 @@ Parts Build(engine::Transform& canvas, const GameTables& /*tables*/)
 
     engine::GameObject& close = Child(window.transform(), "InventoryClose");
     Rect(close, {1.0f, 1.0f}, {0.5f, 0.5f}, {-46.0f, -46.0f}, {72.0f, 72.0f});
-    PressButton(close, "ui_close").onClick.Add([] { InventoryButton::Toggle(GameManager::Instance()); });
+    PressButton(close, "ui_close").onClick.Add([] { InventoryButton::Close(GameManager::Instance()); });
 
     engine::GameObject& scroll = Child(window.transform(), "SlotScroll");
     Rect(scroll, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kScrollTop}, kScrollSize);

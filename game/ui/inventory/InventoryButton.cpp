@@ -6,6 +6,13 @@
 
 void InventoryButton::OnPress() { Toggle(GameManager::Instance()); }
 
+void InventoryButton::Close(GameManager& hub)
+{
+    if (hub.isInventoryOpenCheck) {
+        Toggle(hub);
+    }
+}
+
 void InventoryButton::Toggle(GameManager& hub)
 {
     if (hub.isOpenMenu || !hub.inventoryObj) {

@@ -8,7 +8,18 @@
 #include "game/ui/inventory/Inventory.h"
 #include "game/ui/inventory/ItemMenu.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
+
+/// A stack count plus a signed amount, kept within int: saved counts and merges may come near the limit.
+int AddCounts(int count, int amount)
+{
+    const int64_t sum = static_cast<int64_t>(count) + amount;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 constexpr float kBankMenuOffsetX = 420.0f;
 constexpr float kPlayerMenuOffsetX = -78.0f;
@@ -68,7 +79,7 @@ void Slot::AddItem(const Item* newItem, int count)
 
 void Slot::SetSlotCount(int count)
 {
-    itemCount += count;
+    itemCount = AddCounts(itemCount, count);
     WriteCount();
     if (itemCount <= 0) {
         ClearSlot();
@@ -203,7 +214,7 @@ void Slot::OnDrop(engine::PointerEventData& /*eventData*/)
             drag->numberText->SetText("");
         }
     } else if (source != this && SameItem(source->item, item)) {
-        itemCount += source->itemCount;
+        itemCount = AddCounts(itemCount, source->itemCount);
         WriteCount();
         source->ClearSlot();
     }

@@ -47,6 +47,20 @@ TEST_F(InventoryWindowButton, APressDuringTheCloseReopensAndTheRegistrationFollo
     EXPECT_EQ(hub().activeObject.Get(), &window());
 }
 
+TEST_F(InventoryWindowButton, TheWindowsCloseButtonOnlyEverCloses)
+{
+    engine::GameObject& close = window().transform().Find("InventoryClose")->gameObject();
+    Tap(close);
+    EXPECT_FALSE(hub().isInventoryOpenCheck);
+    // Pressed again while the window folds away: it stays closed.
+    ASSERT_TRUE(window().activeSelf());
+    InventoryButton::Close(hub());
+    game.RunFor(0.5);
+    EXPECT_FALSE(hub().isInventoryOpenCheck);
+    EXPECT_FALSE(window().activeSelf());
+    EXPECT_EQ(hub().menuList, Util::OpenMenuList::None);
+}
+
 TEST_F(InventoryWindowButton, TheMenuLockRefusesThePress)
 {
     hub().isOpenMenu = true;

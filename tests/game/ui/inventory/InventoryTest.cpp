@@ -57,6 +57,10 @@ TEST_F(InventoryGrid, AddItemStacksOntoTheHeldSlotBeforeFillingTheFirstEmptyOne)
     EXPECT_EQ(SeenIn(slot(0)), (Seen{"copper", 1200, "1,200"}));
     EXPECT_EQ(slot(0).itemimage->sprite, "item_copper");
     EXPECT_EQ(slot(0).itemimage->color.a, 1.0f);
+
+    // A stack near the limit of a count stops at it instead of wrapping round to a negative count.
+    EXPECT_TRUE(player().AddItem(ItemById("copper"), 2147483640));
+    EXPECT_EQ(SeenIn(slot(0)), (Seen{"copper", 2147483647, "2,147,483,647"}));
 }
 
 TEST_F(InventoryGrid, AFullGridRefusesANewItemWithALogLineButStillStacksAHeldOne)
@@ -185,6 +189,8 @@ TEST_F(InventoryDrag, DroppingOnASlotMovesSwapsOrMergesThroughTheEventSystem)
         {"merge", {"iron", 4, "4"}, {"iron", 6, "6"}, false, {"", 0, ""}, {"iron", 10, "10"}},
         {"onto itself", {"iron", 4, "4"}, {}, true, {"iron", 4, "4"}, {"iron", 4, "4"}},
         {"from an empty slot", {"", 0, ""}, {"copper", 6, "6"}, false, {"", 0, ""}, {"copper", 6, "6"}},
+        {"merge at the count limit", {"iron", 2147483000, "2,147,483,000"}, {"iron", 1000, "1,000"}, false,
+            {"", 0, ""}, {"iron", 2147483647, "2,147,483,647"}},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
