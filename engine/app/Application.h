@@ -31,8 +31,8 @@ struct ApplicationOptions {
     int windowWidth = 1280;
     int windowHeight = 720;
     /// After the quit notice, Run keeps running frames while work holds the quit (see HoldQuit), for at most this
-    /// many seconds of real time.
-    float quitHoldLimitSeconds = 15.0f;
+    /// many seconds of real time: room for a save already asking the web when the quit came, then the quit's own.
+    float quitHoldLimitSeconds = 30.0f;
 };
 
 /// Owns the clock, random source, scheduler, tweens and scenes, and makes them the current ones
@@ -65,6 +65,8 @@ public:
     void Pause(bool isPaused);
     /// Sends the quit notice once.
     void SendQuitNotice();
+    /// True once the quit notice has gone out: the process is about to end, so work should be brief.
+    bool isQuitNoticeSent() const { return quitNoticeSent_; }
 
     /// Keeps the process running after the quit notice while it is held, so that work the notice started (a save)
     /// can finish. Move-only; releasing it, or dropping it, lets the quit go on.

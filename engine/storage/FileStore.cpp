@@ -245,7 +245,7 @@ bool WaitForPendingReads(std::chrono::milliseconds limit)
     return true;
 }
 
-WriteResult Write(const std::filesystem::path& file, std::string_view contents)
+WriteResult Write(const std::filesystem::path& file, std::string_view contents, BackupMode backup)
 {
     const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     std::error_code ec;
@@ -263,9 +263,11 @@ WriteResult Write(const std::filesystem::path& file, std::string_view contents)
             ::unlink(temp.c_str());
             return {WriteStatus::Error, fmt::format("cannot replace {}: it is a directory", file.string())};
         }
-        // Losing the backup is not worth losing the new version: warn and go on.
-        if (std::string failed = KeepBackup(file, BackupPath(file)); !failed.empty()) {
-            Log::Warn("No backup of {} kept: {}", file.string(), failed);
+        if (backup == BackupMode::Rotate) {
+            // Losing the backup is not worth losing the new version: warn and go on.
+            if (std::string failed = KeepBackup(file, BackupPath(file)); !failed.empty()) {
+                Log::Warn("No backup of {} kept: {}", file.string(), failed);
+            }
         }
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {

@@ -44,6 +44,12 @@ struct WriteResult {
     bool ok() const { return status == WriteStatus::Ok; }
 };
 
+/// What a write does with the version it replaces.
+enum class BackupMode : std::uint8_t {
+    Rotate, ///< the replaced version becomes `BackupPath(file)`
+    Keep, ///< `BackupPath(file)` stays as it is (putting a backup's text back in place must not lose the backup)
+};
+
 namespace FileStore {
 
 /// Reads the whole file on the calling thread.
@@ -61,8 +67,10 @@ bool WaitForPendingReads(std::chrono::milliseconds limit);
 /// Replaces `file` with `contents`: writes `TempPath(file)`, flushes it to the disk and renames it over the old
 /// file, after keeping the old file as `BackupPath(file)`. The path always names a complete file, old or new;
 /// a crash at any moment leaves the new version, or the old one with the older one as its backup.
-/// Synchronous; the folder must exist (it is not created).
-WriteResult Write(const std::filesystem::path& file, std::string_view contents);
+/// Synchronous; the folder must exist (it is not created). With BackupMode::Keep the write is as crash-safe but
+/// leaves the backup untouched.
+WriteResult Write(
+    const std::filesystem::path& file, std::string_view contents, BackupMode backup = BackupMode::Rotate);
 
 /// `name.bak` beside `name`: the version the last Write replaced.
 std::filesystem::path BackupPath(const std::filesystem::path& file);

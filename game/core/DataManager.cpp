@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <system_error>
 
 namespace {
@@ -30,6 +31,9 @@ constexpr float kNewPlayerHp = 100.0f;
 constexpr int kNewPlayerStage = 1;
 constexpr int kNewPlayerWave = 5;
 constexpr int kNewPlayerDefence = 10;
+// The two states of the bank: closed, and opened.
+constexpr int kBankClosed = 0;
+constexpr int kBankOpened = 200;
 
 const Item* FindItem(const GeneralMethod& general, const std::string& itemID)
 {
@@ -39,6 +43,44 @@ const Item* FindItem(const GeneralMethod& general, const std::string& itemID)
         }
     }
     return nullptr;
+}
+
+std::filesystem::path AsidePath(const std::filesystem::path& file)
+{
+    std::filesystem::path aside = file;
+    aside += DataManager::badFileSuffix;
+    return aside;
+}
+
+/// Copies `file` to `<name>.bad` in one crash-safe write, leaving the file in place; gives whether the copy is there.
+bool CopyAside(const std::filesystem::path& file)
+{
+    const engine::ReadResult read = engine::FileStore::ReadNow(file);
+    const engine::WriteResult written = read.ok()
+        ? engine::FileStore::Write(AsidePath(file), read.text, engine::BackupMode::Keep)
+        : engine::WriteResult{engine::WriteStatus::Error, read.isMissing() ? "it is gone" : read.message};
+    if (!written.ok()) {
+        engine::Log::Error("{} could not be kept aside: {}", file.filename().string(), written.message);
+    }
+    return written.ok();
+}
+
+/// Puts the backup's text in place of `file` in one crash-safe write that leaves the backup as it is.
+bool RestoreBackup(const std::filesystem::path& file)
+{
+    const engine::ReadResult backup = engine::FileStore::ReadNow(engine::FileStore::BackupPath(file));
+    const engine::WriteResult written = backup.ok()
+        ? engine::FileStore::Write(file, backup.text, engine::BackupMode::Keep)
+        : engine::WriteResult{engine::WriteStatus::Error, backup.message};
+    if (!written.ok()) {
+        engine::Log::Error("The backup of {} could not be put in place: {}", file.filename().string(), written.message);
+    }
+    return written.ok();
+}
+
+bool IsUsableRow(const UpgradeModel& row)
+{
+    return row.upgradCount >= 1 && row.upgradeCost >= 0 && std::isfinite(row.upgradeValue);
 }
 
 UpgradeModel NewPlayerRow(const CreatedWeaponInfo& weapon, size_t row)
@@ -221,13 +263,19 @@ engine::Task<std::optional<std::vector<BankJsonData>>> DataManager::LoadBankData
 engine::Task<std::optional<std::string>> DataManager::WebTime()
 {
     const std::array<std::string, 2> hosts{url, urlReload};
-    const engine::HttpRequestOptions options = engine::Settings::Current().TimeRequestOptions();
     bool isAsked = false;
     for (const std::string& host : hosts) {
         if (host.empty()) {
             continue;
         }
         isAsked = true;
+        engine::HttpRequestOptions options = engine::Settings::Current().TimeRequestOptions();
+        // Once the quit notice is out the process waits for the save only so long; checked per host, so a probe
+        // already under way when the quit came asks its next host briefly too.
+        if (engine::Application::Current().isQuitNoticeSent()) {
+            options.connectTimeoutSeconds = std::min(options.connectTimeoutSeconds, quitConnectTimeoutSeconds);
+            options.totalTimeoutSeconds = std::min(options.totalTimeoutSeconds, quitTotalTimeoutSeconds);
+        }
         engine::Task<engine::HttpResponse> request = engine::HttpClient::Current().Get(host, options);
         const engine::HttpResponse response = co_await std::move(request);
         if (!response.isSuccess()) {
@@ -258,7 +306,9 @@ void DataManager::LoadData()
     GameManager::Instance().isOpenMenu = true;
     isLoadFinished_ = false;
     std::error_code error;
-    if (std::filesystem::exists(filePath, error)) {
+    // A backup without its file is a save whose restore was cut short: it is loaded, not replaced by a new player.
+    if (std::filesystem::exists(filePath, error)
+        || std::filesystem::exists(engine::FileStore::BackupPath(filePath), error)) {
         PlayerDataLoading().Forget();
     } else {
         StartCoroutine(NewPlayerStateValue());
@@ -278,66 +328,101 @@ JsonData DataManager::DatabasePrototype()
     return data;
 }
 
-engine::Task<void> DataManager::PlayerDataLoading()
+template <RecordJson::Record T>
+engine::Task<std::optional<T>> DataManager::LoadSaveFile(std::filesystem::path path, T prototype)
 {
-    try {
-        engine::Task<std::optional<JsonData>> readingData = DataFileLoad(filePath, DatabasePrototype());
-        std::optional<JsonData> data = co_await std::move(readingData);
-        if (!data) {
-            engine::Task<std::optional<JsonData>> recovering = RecoverDatabase(DatabasePrototype());
-            data = co_await std::move(recovering);
-        }
-        if (!data) {
-            // Nothing usable: a new player, as when there is no file at all.
-            ApplyNewPlayer();
-            FinishLoad();
-            co_return;
-        }
-        ApplyDatabase(*data);
-
-        engine::Task<std::optional<InventoryModel>> readingInventory
-            = DataFileLoad<InventoryModel>(inventoryFilePath);
-        if (const std::optional<InventoryModel> inventory = co_await std::move(readingInventory)) {
-            ApplyInventory(*inventory);
-        }
-        engine::Task<std::optional<MapJsonData>> readingMap = DataFileLoad<MapJsonData>(mapFilePath);
-        if (std::optional<MapJsonData> map = co_await std::move(readingMap)) {
-            ApplyMap(*map);
-        }
-        engine::Task<std::optional<SeizeJsonData>> readingSeize = DataFileLoad<SeizeJsonData>(seizeFilePath);
-        if (std::optional<SeizeJsonData> seize = co_await std::move(readingSeize)) {
-            seizeJson = std::move(seize->seizeJsonData);
-        }
-    } catch (const std::exception& e) {
-        engine::Log::Error("The save could not be applied completely: {}", e.what());
+    engine::Task<std::optional<T>> reading = DataFileLoad(path, prototype);
+    if (std::optional<T> record = co_await std::move(reading)) {
+        co_return record;
     }
-    FinishLoad();
-}
-
-engine::Task<std::optional<JsonData>> DataManager::RecoverDatabase(JsonData prototype)
-{
-    const std::filesystem::path backup = engine::FileStore::BackupPath(filePath);
-    std::filesystem::path aside = filePath;
-    aside += badFileSuffix;
+    const std::filesystem::path backup = engine::FileStore::BackupPath(path);
     std::error_code error;
-    std::filesystem::rename(filePath, aside, error);
-    if (error) {
-        engine::Log::Error("The unreadable {} could not be kept aside: {}", filePath.string(), error.message());
+    const bool isPresent = std::filesystem::exists(path, error);
+    if (!isPresent && !std::filesystem::exists(backup, error)) {
+        co_return std::nullopt;
     }
-    std::optional<JsonData> restored;
+    const std::string name = path.filename().string();
+    std::optional<T> restored;
     if (std::filesystem::exists(backup, error)) {
-        engine::Task<std::optional<JsonData>> reading = DataFileLoad(backup, std::move(prototype));
-        restored = co_await std::move(reading);
+        engine::Task<std::optional<T>> readingBackup = DataFileLoad(backup, std::move(prototype));
+        restored = co_await std::move(readingBackup);
     }
     if (restored) {
-        std::filesystem::copy_file(backup, filePath, std::filesystem::copy_options::overwrite_existing, error);
-        engine::Log::Warn("{} could not be read; restored the previous save from {}{}", fileName,
-            backup.filename().string(), error ? " (it stays in place: " + error.message() + ")" : "");
-    } else {
-        engine::Log::Warn("{} could not be read and has no usable backup; kept it as {} and starting as a new player",
-            fileName, aside.filename().string());
+        // Copied, not moved: until the backup's text is in place the path must still name a file, or a crash in
+        // between would leave no save and the next start would write a new player over the backup.
+        if (isPresent) {
+            CopyAside(path);
+        }
+        const bool isInPlace = RestoreBackup(path);
+        engine::Log::Warn("{} {}; restored the previous version from {}{}", name,
+            isPresent ? "could not be read" : "was missing", backup.filename().string(),
+            isInPlace ? "" : " for this run only");
+        co_return restored;
     }
-    co_return restored;
+    if (!isPresent) {
+        engine::Log::Warn("{} was missing and its backup could not be read; skipped it", name);
+        co_return std::nullopt;
+    }
+    // Nothing is put in its place, so a move is as safe as a copy and leaves no unreadable file to trip on.
+    const std::filesystem::path aside = AsidePath(path);
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        engine::Log::Error("The unreadable {} could not be kept aside: {}", name, error.message());
+    }
+    engine::Log::Warn("{} could not be read and has no usable backup; kept it as {} and skipped it", name,
+        aside.filename().string());
+    co_return std::nullopt;
+}
+
+template <RecordJson::Record T>
+engine::Task<bool> DataManager::LoadAndApply(std::filesystem::path path, T prototype, std::function<void(T&)> apply)
+{
+    bool isRead = false;
+    try {
+        engine::Task<std::optional<T>> loading = LoadSaveFile(path, std::move(prototype));
+        std::optional<T> record = co_await std::move(loading);
+        if (!record) {
+            co_return false;
+        }
+        isRead = true;
+        apply(*record);
+    } catch (const std::exception& e) {
+        engine::Log::Error("{} could not be {}: {}; the other save files still load", path.filename().string(),
+            isRead ? "applied completely" : "read", e.what());
+        // The next save writes what the game holds now over the file; the copy keeps what the player had.
+        if (isRead) {
+            CopyAside(path);
+        }
+    }
+    co_return isRead;
+}
+
+engine::Task<void> DataManager::PlayerDataLoading()
+{
+    engine::Task<bool> loadingData = LoadAndApply<JsonData>(
+        filePath, DatabasePrototype(), [this](JsonData& data) { ApplyDatabase(data); });
+    const bool hasDatabase = co_await std::move(loadingData);
+    if (!hasDatabase) {
+        // Nothing usable: a new player, as when there is no file at all.
+        engine::Log::Warn("No usable {}: starting as a new player", fileName);
+        try {
+            ApplyNewPlayer();
+        } catch (const std::exception& e) {
+            engine::Log::Error("The new player could not be set up completely: {}", e.what());
+        }
+        FinishLoad();
+        co_return;
+    }
+    engine::Task<bool> loadingInventory = LoadAndApply<InventoryModel>(
+        inventoryFilePath, {}, [this](InventoryModel& inventory) { ApplyInventory(inventory); });
+    co_await std::move(loadingInventory);
+    engine::Task<bool> loadingMap
+        = LoadAndApply<MapJsonData>(mapFilePath, {}, [this](MapJsonData& map) { ApplyMap(map); });
+    co_await std::move(loadingMap);
+    engine::Task<bool> loadingSeize = LoadAndApply<SeizeJsonData>(
+        seizeFilePath, {}, [this](SeizeJsonData& seize) { seizeJson = std::move(seize.seizeJsonData); });
+    co_await std::move(loadingSeize);
+    FinishLoad();
 }
 
 void DataManager::ApplyDatabase(JsonData& data)
@@ -352,15 +437,29 @@ void DataManager::ApplyDatabase(JsonData& data)
     }
     createWeapon = std::move(data.weapon);
     upgradeTM = CompleteUpgrades(data.upgradeTM, hub.weaponItem);
-    SetStarHp(data.starHP);
+    float hp = data.starHP;
+    if (!std::isfinite(hp) || hp <= 0.0f) {
+        engine::Log::Warn("{}: starHP {} is not usable; the star gets {}", fileName, hp, kNewPlayerHp);
+        hp = kNewPlayerHp;
+    }
+    SetStarHp(hp);
     stageIndex = std::max(data.stageIndex, 1);
     bankState = data.bankState;
+    if (bankState != kBankClosed && bankState != kBankOpened) {
+        engine::Log::Warn("{}: bankState {} is neither {} nor {}; the bank is closed", fileName, bankState,
+            kBankClosed, kBankOpened);
+        bankState = kBankClosed;
+    }
     ShowStageIndex();
     if (hub.generalMethod) {
         hub.generalMethod->indexEnemy = std::max(data.indexEnemy, 1);
     }
     miningJsonData = std::move(data.miningData);
     defenceCount = data.defenceCount;
+    if (defenceCount < 0) {
+        engine::Log::Warn("{}: defenceCount {} is below 0; it gets {}", fileName, defenceCount, kNewPlayerDefence);
+        defenceCount = kNewPlayerDefence;
+    }
     inMaterials = data.dUpgradeItems;
     seizeUpgradeData = data.seizeData;
     TimeSpanGold(data);
@@ -500,7 +599,16 @@ std::vector<UpgradeTotalModel> DataManager::CompleteUpgrades(
             loaded.begin(), loaded.end(), [&](const UpgradeTotalModel& e) { return e.towerName == name; });
         if (found != loaded.end()) {
             const size_t kept = std::min(entry.upgradeModelData.size(), found->upgradeModelData.size());
-            std::copy_n(found->upgradeModelData.begin(), kept, entry.upgradeModelData.begin());
+            for (size_t row = 0; row < kept; ++row) {
+                const UpgradeModel& saved = found->upgradeModelData[row];
+                if (IsUsableRow(saved)) {
+                    entry.upgradeModelData[row] = saved;
+                } else {
+                    engine::Log::Warn("upgradeTM: row {} of {} (count {}, cost {}, value {}) is not usable; it gets "
+                                      "its new-player values",
+                        row, name, saved.upgradCount, saved.upgradeCost, saved.upgradeValue);
+                }
+            }
         }
         complete.push_back(std::move(entry));
     }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,12 @@ public:
     static constexpr std::string_view inventoryFileName = "inventory.json";
     static constexpr std::string_view bankFileName = "bank.json";
     static constexpr std::string_view seizeFileName = "seize.json";
-    /// Where an unreadable "database.json" is kept aside when no backup can replace it.
+    /// Where an unreadable save file is kept aside: `<name>.bad`.
     static constexpr std::string_view badFileSuffix = ".bad";
+    /// The web time probe's limits per host once the application's quit notice is out (seconds; the settings'
+    /// limits apply when they are shorter): the quit waits for the save only so long.
+    static constexpr float quitConnectTimeoutSeconds = 2.0f;
+    static constexpr float quitTotalTimeoutSeconds = 3.0f;
 
     // Saved state, edited in place by the game and copied into fresh records at every save.
     std::vector<SaveWeaponModel> createWeapon;
@@ -131,10 +136,12 @@ public:
     template <RecordJson::Record T>
     engine::Task<std::optional<T>> DataFileLoad(std::filesystem::path path, T record = T{});
 
-    /// Sets the menu lock and starts the load of the save files, or the new-player set-up when there is no
-    /// "database.json". Called once, at the end of the manager's start.
+    /// Sets the menu lock and starts the load of the save files, or the new-player set-up when there is neither
+    /// "database.json" nor its backup. Called once, at the end of the manager's start.
     void LoadData();
-    /// Reads "database.json", "inventory.json", "mpadata.json" and "seize.json" in that order and applies them.
+    /// Reads "database.json", "inventory.json", "mpadata.json" and "seize.json" in that order and applies them,
+    /// each on its own: a file that fails to read or apply leaves the others to load. Without a usable
+    /// "database.json" the player starts as new and the other files are not read.
     engine::Task<void> PlayerDataLoading();
     /// Sets up a new player 0.3 s after it starts.
     engine::Routine NewPlayerStateValue();
@@ -154,7 +161,8 @@ public:
     /// The new-player conquest stats.
     static SeizeUpgradeData NewPlayerSeizeData();
     /// Brings a loaded `upgradeTM` to four entries in TowerName order with the catalogue's row count; rows the
-    /// file lacks get new-player values.
+    /// file lacks, and rows with a count below 1, a negative cost or a value that is not finite (each logged), get
+    /// new-player values.
     static std::vector<UpgradeTotalModel> CompleteUpgrades(
         const std::vector<UpgradeTotalModel>& loaded, const std::vector<const CreatedWeaponInfo*>& weapons);
 
@@ -167,7 +175,8 @@ public:
 
     /// Asks the first and then the second web time host for the "date" header of their answer; gives the moment
     /// as ISO 8601 UTC text ("2026-01-31T08:26:00Z"), or nothing when neither answered with a readable date.
-    /// With no host set it asks nothing and gives nothing on the next frame.
+    /// With no host set it asks nothing and gives nothing on the next frame. A host asked after the quit notice
+    /// gets the quit limits (`quitConnectTimeoutSeconds`, `quitTotalTimeoutSeconds`).
     engine::Task<std::optional<std::string>> WebTime();
 
     // The offline bonus and the crafting resume.
@@ -182,9 +191,15 @@ protected:
 private:
     /// One pass of SaveData: the probe, then every write.
     engine::Task<bool> WriteSaveFiles();
-    /// "database.json" could not be read: restores it from its backup or keeps it aside. Gives the backup's
-    /// record when it read.
-    engine::Task<std::optional<JsonData>> RecoverDatabase(JsonData prototype);
+    /// Reads the save file `path` as a T. When it exists but does not read, or is missing while its backup
+    /// exists, its backup's text is put in place (the backup itself stays) if that reads; otherwise the file is
+    /// kept aside as `<name>.bad` and skipped. Nothing when no record came of it.
+    template <RecordJson::Record T>
+    engine::Task<std::optional<T>> LoadSaveFile(std::filesystem::path path, T prototype);
+    /// Loads `path` with LoadSaveFile and applies the record, under a guard of its own: a fault is logged and a
+    /// copy of the file kept as `<name>.bad` (the next save may write over it). Gives whether a record was read.
+    template <RecordJson::Record T>
+    engine::Task<bool> LoadAndApply(std::filesystem::path path, T prototype, std::function<void(T&)> apply);
     /// The values a "database.json" without some key starts from.
     static JsonData DatabasePrototype();
     void ApplyDatabase(JsonData& data);

@@ -71,6 +71,29 @@ TEST(FileStore, WriteReplacesTheFileAndKeepsThePreviousVersionAsBackup)
     EXPECT_EQ(FileStore::BackupPath(file).filename(), "database.json.bak");
 }
 
+TEST(FileStore, WriteKeepingTheBackupReplacesTheFileAndLeavesTheBackupAsItWas)
+{
+    support::TempDir dir;
+    const fs::path file = dir / "inventory.json";
+
+    ASSERT_TRUE(FileStore::Write(file, "fresh", BackupMode::Keep).ok());
+    EXPECT_EQ(Contents(file), "fresh");
+    EXPECT_FALSE(fs::exists(FileStore::BackupPath(file)));
+
+    ASSERT_TRUE(FileStore::Write(file, "good").ok());
+    ASSERT_TRUE(FileStore::Write(file, "broken").ok());
+    ASSERT_EQ(Contents(FileStore::BackupPath(file)), "good");
+    // Putting the backup's text back must not make the broken version the backup.
+    ASSERT_TRUE(FileStore::Write(file, "good", BackupMode::Keep).ok());
+    EXPECT_EQ(Contents(file), "good");
+    EXPECT_EQ(Contents(FileStore::BackupPath(file)), "good");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2) << "no temporary file is left behind";
+}
+
 TEST(FileStore, WriteIntoAMissingFolderFailsAndCreatesNothing)
 {
     support::TempDir dir;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,15 +88,21 @@ std::string SavedSeize()
     return Text(s);
 }
 
-// A game booted over the files a test put in its data folder before the first frame.
+// A game booted over the files a test put in its data folder before the first frame. With `isHpBarFaulting` the
+// HP bar's hook throws, as a fault while applying "database.json" would.
 class LoadedGame {
 public:
-    explicit LoadedGame(const std::map<std::string, std::string>& files)
+    explicit LoadedGame(const std::map<std::string, std::string>& files, bool isHpBarFaulting = false)
     {
         for (const auto& [name, text] : files) {
             std::ofstream(File(name)) << text;
         }
-        hpHook = HpBar::setHpValue.Add([this](float value) { hpValues.push_back(value); });
+        hpHook = HpBar::setHpValue.Add([this, isHpBarFaulting](float value) {
+            hpValues.push_back(value);
+            if (isHpBarFaulting) {
+                throw std::runtime_error("the HP bar broke");
+            }
+        });
         isFinished = h.RunUntil([] { return DataManager::HasInstance() && DataManager::Instance().isLoadFinished(); });
     }
     ~LoadedGame() { HpBar::setHpValue.Remove(hpHook); }
@@ -150,13 +157,16 @@ struct LoadCase {
     const char* name;
     std::map<std::string, std::string> files;
     std::function<void(LoadedGame&)> check;
+    bool isHpBarFaulting = false;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class LoadTable : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadTable, RestoresWhatTheFilesHold)
 {
-    LoadedGame g(GetParam().files);
+    LoadedGame g(GetParam().files, GetParam().isHpBarFaulting);
     ASSERT_TRUE(g.isFinished);
     EXPECT_FALSE(g.hub().isOpenMenu) << "the menu lock is cleared at the end of every load";
     GetParam().check(g);
@@ -202,8 +212,104 @@ const LoadCase kLoadCases[] = {
             ExpectSavedPlayer(g);
             EXPECT_EQ(g.SlotItem(2), "iron");
             EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer())) << "the backup takes the file's place";
+            EXPECT_EQ(ReadText(g.File("database.json.bak")), Text(SavedPlayer())) << "and stays the backup";
             EXPECT_EQ(ReadText(g.File("database.json.bad")), "{\"gold\": 99, \"fxSou");
             EXPECT_TRUE(g.h.log().Contains("Quintab File Read Error: "));
+        }},
+    // What a restore cut short by a crash leaves: the backup and the bad copy, no "database.json".
+    {"OnlyTheBackupLeft",
+        {{"database.json.bak", Text(SavedPlayer())}, {"database.json.bad", "{\"gold\": 9"},
+            {"inventory.json", SavedInventory()}},
+        [](LoadedGame& g) {
+            ExpectSavedPlayer(g);
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
+            EXPECT_EQ(ReadText(g.File("database.json.bak")), Text(SavedPlayer()));
+        }},
+    {"OtherFilesUnreadableWithAndWithoutBackup",
+        {{"database.json", Text(SavedPlayer())}, {"inventory.json", "{\"invenItemID\": ["},
+            {"inventory.json.bak", SavedInventory()}, {"mpadata.json", "[]"}, {"seize.json", "nope"},
+            {"seize.json.bak", "\x01"}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.hub().goldAmount, 1234);
+            EXPECT_EQ(g.SlotItem(2), "iron") << "the inventory comes from its backup";
+            EXPECT_EQ(ReadText(g.File("inventory.json")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("inventory.json.bak")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("inventory.json.bad")), "{\"invenItemID\": [");
+            EXPECT_TRUE(g.data().tileBaseData.empty());
+            EXPECT_FALSE(g.data().isMapDirty) << "a base that did not load is not written over its copy";
+            EXPECT_FALSE(fs::exists(g.File("mpadata.json")));
+            EXPECT_EQ(ReadText(g.File("mpadata.json.bad")), "[]");
+            EXPECT_TRUE(g.data().seizeJson.empty());
+            EXPECT_FALSE(fs::exists(g.File("seize.json")));
+            EXPECT_EQ(ReadText(g.File("seize.json.bad")), "nope");
+        }},
+    {"FaultWhileApplyingTheDatabase",
+        {{"database.json", Text(SavedPlayer())}, {"inventory.json", SavedInventory()}, {"mpadata.json", SavedMap()},
+            {"seize.json", SavedSeize()}},
+        [](LoadedGame& g) {
+            EXPECT_TRUE(g.h.log().Contains("database.json could not be applied completely"));
+            EXPECT_EQ(g.SlotItem(2), "iron") << "the later files still load";
+            EXPECT_EQ(g.data().tileBaseData.size(), 2u);
+            EXPECT_EQ(g.data().seizeJson, std::vector<std::string>{"Vega"});
+            EXPECT_EQ(ReadText(g.File("database.json.bad")), Text(SavedPlayer())) << "a copy outlives the next save";
+            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
+        },
+        true},
+    {"UnusableStarHpBankStateAndDefence",
+        {{"database.json", Text(Edited([](JsonData& d) {
+            d.starHP = 0.0f;
+            d.bankState = 7;
+            d.defenceCount = -1;
+        }))}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.hpValues, std::vector<float>{100.0f});
+            EXPECT_EQ(g.data().bankState, 0);
+            EXPECT_EQ(g.data().defenceCount, 10);
+            EXPECT_TRUE(g.h.log().Contains("starHP 0"));
+            EXPECT_TRUE(g.h.log().Contains("bankState 7"));
+            EXPECT_TRUE(g.h.log().Contains("defenceCount -1"));
+        }},
+    {"NegativeStarHpAndBankState",
+        {{"database.json", Text(Edited([](JsonData& d) {
+            d.starHP = -5.0f;
+            d.bankState = -200;
+        }))}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.hpValues, std::vector<float>{100.0f});
+            EXPECT_EQ(g.data().bankState, 0);
+            EXPECT_EQ(g.data().defenceCount, 3);
+        }},
+    {"SmallestUsableValuesAreKept",
+        {{"database.json", Text(Edited([](JsonData& d) {
+            d.starHP = 0.5f;
+            d.bankState = 0;
+            d.defenceCount = 0;
+        }))}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.hpValues, std::vector<float>{0.5f});
+            EXPECT_EQ(g.data().bankState, 0);
+            EXPECT_EQ(g.data().defenceCount, 0);
+            EXPECT_FALSE(g.h.log().Contains("is not usable"));
+        }},
+    {"UnusableUpgradeRows",
+        {{"database.json", Text(Edited([](JsonData& d) {
+            d.upgradeTM[2].upgradeModelData = {
+                {"a", 0, 900, 0.5f}, {"b", 2, -1, 0.5f}, {"c", 2, 0, -0.5f}, {"d", -3, 900, 1.0f}};
+        }))}},
+        [](LoadedGame& g) {
+            const CreatedWeaponInfo& laser = *g.hub().weaponItem[2];
+            const auto& rows = g.data().upgradeTM[2].upgradeModelData;
+            ASSERT_GE(rows.size(), 4u);
+            for (size_t r : {0u, 1u, 3u}) {
+                EXPECT_EQ(rows[r].upgradName, laser.upgradeTitle[r].enTitle) << r;
+                EXPECT_EQ(rows[r].upgradCount, 1) << r;
+                EXPECT_EQ(rows[r].upgradeCost, laser.upgradeCost[r].upCost) << r;
+                EXPECT_EQ(rows[r].upgradeValue, 0.0f) << r;
+            }
+            EXPECT_EQ(rows[2].upgradName, "c") << "cost 0 and a negative value are usable";
+            EXPECT_EQ(g.data().upgradeTM[3].upgradeModelData[2].upgradCount, 4) << "other towers keep their rows";
+            EXPECT_EQ(g.h.log().Count("is not usable"), 3);
         }},
     {"DatabaseCorruptBackupCorruptToo",
         {{"database.json", "[]"}, {"database.json.bak", "\x01\x02"}, {"inventory.json", SavedInventory()}},
@@ -386,6 +492,41 @@ TEST(DataManagerUpgrades, IndexRegisterAndInitialisation)
     // An unknown name resets the vulcan's rows, as its index is 0.
     data.UpgradeValueInitialization("Tesla");
     EXPECT_EQ(data.upgradeTM[0].upgradeModelData[3].upgradCount, 1);
+}
+
+TEST(DataManagerUpgrades, CompleteUpgradesGivesEachUnusableRowItsNewPlayerValues)
+{
+    LoadedGame g({});
+    const std::vector<const CreatedWeaponInfo*>& weapons = g.hub().weaponItem;
+    ASSERT_GE(weapons[1]->upgradeTitle.size(), 2u);
+    const UpgradeModel fresh = DataManager::NewPlayerUpgrade("Cannon", weapons[1]).upgradeModelData[0];
+    struct RowCase {
+        const char* name;
+        UpgradeModel row;
+        bool isKept;
+    };
+    const RowCase cases[] = {
+        {"Usable", {"u", 3, 4500, 1.5f}, true},
+        {"LowestUsable", {"u", 1, 0, -2.0f}, true},
+        {"CountZero", {"u", 0, 4500, 1.5f}, false},
+        {"CostNegative", {"u", 3, -1, 1.5f}, false},
+        {"ValueNaN", {"u", 3, 4500, std::nanf("")}, false},
+        {"ValueInfinite", {"u", 3, 4500, INFINITY}, false},
+        {"ValueMinusInfinite", {"u", 3, 4500, -INFINITY}, false},
+    };
+    for (const RowCase& c : cases) {
+        g.h.log().Clear();
+        const std::vector<UpgradeTotalModel> complete
+            = DataManager::CompleteUpgrades({{"Cannon", {c.row, {"second", 2, 100, 0.25f}}}}, weapons);
+        const UpgradeModel& row = complete[1].upgradeModelData[0];
+        const UpgradeModel& expected = c.isKept ? c.row : fresh;
+        EXPECT_EQ(row.upgradName, expected.upgradName) << c.name;
+        EXPECT_EQ(row.upgradCount, expected.upgradCount) << c.name;
+        EXPECT_EQ(row.upgradeCost, expected.upgradeCost) << c.name;
+        EXPECT_EQ(row.upgradeValue, expected.upgradeValue) << c.name;
+        EXPECT_EQ(complete[1].upgradeModelData[1].upgradName, "second") << c.name << ": the next row is kept";
+        EXPECT_EQ(g.h.log().Count("is not usable"), c.isKept ? 0 : 1) << c.name;
+    }
 }
 
 TEST(DataManagerNodeWeapon, RebuildsEachSavedWeaponOnceTheLoadHasFinishedAndFadesInHalfASecondLater)

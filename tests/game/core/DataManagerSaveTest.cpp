@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/net/HttpDate.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Settings.h"
@@ -386,6 +387,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, WebTimeTable,
         ProbeCase{"ZoneConvertedToUtc", DateAnswer("Sat, 31 Jan 2026 17:26:00 +0900"), std::nullopt,
             std::string(kStamp), 0}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SavedGame, AfterTheQuitNoticeEveryHostIsAskedWithTheQuitLimits)
+{
+    // The first host fails late, so the probe under way when the quit comes still has its second host to ask.
+    h.http().Script(kFirstHost, WithStatus(503), 3);
+    h.http().Script(kSecondHost, DateAnswer(kServerDate));
+    std::optional<std::optional<std::string>> time;
+    Keep(data().WebTime(), &time).Forget();
+    ASSERT_EQ(h.http().requests().size(), 1u);
+    h.app().SendQuitNotice(); // the quit's own save probes too
+    ASSERT_TRUE(h.RunUntil([&] { return time.has_value() && !data().isSaving(); }));
+    EXPECT_EQ(*time, std::optional<std::string>(kStamp));
+
+    const auto& requests = h.http().requests();
+    EXPECT_EQ(requests[0].options.connectTimeoutSeconds, 5.0f) << "asked before the quit";
+    EXPECT_EQ(requests[0].options.totalTimeoutSeconds, 10.0f);
+    ASSERT_EQ(requests.size(), 4u) << "the second host of the running probe, then both hosts for the quit's save";
+    for (size_t i = 1; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i].options.connectTimeoutSeconds, 2.0f) << i;
+        EXPECT_EQ(requests[i].options.totalTimeoutSeconds, 3.0f) << i;
+    }
+}
+
+TEST(DataManagerQuit, TheQuitHoldOutlastsAPassAlreadyProbingPlusTheQuitsOwnPass)
+{
+    // A pass that began just before the quit may wait out both hosts at the settings' limits; the quit's pass
+    // then asks both with the quit limits. The hold must cover the two, or the quit's save is abandoned.
+    const float passInFlight = 2.0f * engine::Settings{}.TimeRequestOptions().totalTimeoutSeconds;
+    const float quitPass = 2.0f * DataManager::quitTotalTimeoutSeconds;
+    EXPECT_GE(engine::ApplicationOptions{}.quitHoldLimitSeconds, passInFlight + quitPass);
+}
 
 TEST_F(SavedGame, WebTimeWithNoHostsAsksNothingAndGivesNothingOnTheNextFrame)
 {
