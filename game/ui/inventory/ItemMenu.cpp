@@ -277,16 +277,25 @@ void ItemMenu::CalculatorText()
     }
 }
 
+Slot* ItemMenu::SlotStillHoldingItem(const char* done)
+{
+    Slot* slot = itemSlot.Get();
+    if (slot == nullptr || slot->item != item || slot->itemCount < 1) {
+        engine::Log::Warn("ItemMenu: the slot no longer holds {}; nothing {}", item->itemID, done);
+        isArmed_ = false;
+        ItemMenuClose(false);
+        return nullptr;
+    }
+    return slot;
+}
+
 void ItemMenu::ItemSell()
 {
     if (!isArmed_ || item == nullptr) {
         return;
     }
-    Slot* slot = itemSlot.Get();
-    if (slot == nullptr || slot->item != item || slot->itemCount < 1) {
-        engine::Log::Warn("ItemMenu: the slot no longer holds {}; nothing sold", item->itemID);
-        isArmed_ = false;
-        ItemMenuClose(false);
+    Slot* slot = SlotStillHoldingItem("sold");
+    if (slot == nullptr) {
         return;
     }
     // The stack may have shrunk since the pop-up opened; sell only what is there, at its price.
@@ -414,11 +423,8 @@ void ItemMenu::UseUpgradeItemButton()
     if (upgradeItemIndex == kNoWeapon || !isArmed_ || item == nullptr) {
         return;
     }
-    Slot* slot = itemSlot.Get();
-    if (slot == nullptr || slot->item != item || slot->itemCount < 1) {
-        engine::Log::Warn("ItemMenu: the slot no longer holds {}; nothing used", item->itemID);
-        isArmed_ = false;
-        ItemMenuClose(false);
+    Slot* slot = SlotStillHoldingItem("used");
+    if (slot == nullptr) {
         return;
     }
     const int tower = WeaponSearch();

@@ -116,6 +116,9 @@ protected:
 
 private:
     void CloseListAtOnce();
+    /// The slot the pop-up was opened on while it still holds the item shown; otherwise disarms, closes and gives
+    /// nullptr, logging that nothing was `done` ("sold", "used").
+    Slot* SlotStillHoldingItem(const char* done);
     void PlayFx(int index);
 
     /// Counts openings and closings, so a close that finishes after a newer opening leaves the pop-up alone.
