@@ -2,16 +2,16 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/InputScript.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Util.h"
-#include "game/core/DataManager.h"
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
 
@@ -48,22 +48,24 @@ int main(int argc, char** argv)
     cli.add_option("--log", logFile, "Write the log to this file (default: orveil.log in the data folder)");
     cli.add_option("--script", scriptFile, "Play timed input from this file (taps, clicks, waits, screenshots, quit)");
     cli.add_option("--screenshot", screenshotFile, "After the run, write what the screen shows as a 1280x720 PNG");
-    cli.add_option("--settings", settingsFile, "Read the settings (time hosts, limits, notice host, ad unit) from this file");
+    cli.add_option(
+        "--settings", settingsFile, "Read the settings (time hosts, limits, notice host, ad unit) from this file");
     cli.add_flag("--verbose", verbose, "Also log debug lines on the console");
     cli.add_option("--save-every", saveEvery, "Save the game every this many seconds of game time (crash tests)")
         ->check(CLI::Range(0.001f, 3600.0f));
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::Init(verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
-    const std::filesystem::path saveFolder = dataDir.empty() ? engine::PersistentData::DefaultPath() : std::filesystem::path(dataDir);
+    const std::filesystem::path saveFolder
+        = dataDir.empty() ? engine::PersistentData::DefaultPath() : std::filesystem::path(dataDir);
     if (saveFolder.empty() || !engine::PersistentData::SetPath(saveFolder)) {
         return 1;
     }
     engine::Log::SetFile(logFile.empty() ? (saveFolder / "orveil.log").string() : logFile);
     engine::Log::Info("orveil {} starting; data folder {}", ORVEIL_VERSION, saveFolder.string());
 
-    const engine::SettingsLoad settings
-        = engine::Settings::Load(settingsFile.empty() ? engine::Settings::DefaultFile() : std::filesystem::path(settingsFile));
+    const engine::SettingsLoad settings = engine::Settings::Load(
+        settingsFile.empty() ? engine::Settings::DefaultFile() : std::filesystem::path(settingsFile));
     if (!settings.IsLoaded()) {
         for (const std::string& problem : settings.problems) {
             engine::Log::Error("{}", problem);
@@ -132,7 +134,8 @@ int main(int argc, char** argv)
             }
             return button->Click();
         };
-        actions.screenshot = [&](const std::filesystem::path& file) { return app.renderer.Screenshot(file, 1280, 720); };
+        actions.screenshot
+            = [&](const std::filesystem::path& file) { return app.renderer.Screenshot(file, 1280, 720); };
         actions.quit = [&] { app.Quit(); };
         actions.command = [](std::string_view command, std::string_view argument) {
             const std::optional<Util::MoveScenes> scene = Util::ParseMoveScenes(argument);
@@ -171,8 +174,8 @@ int main(int argc, char** argv)
         engine::Log::Error("The script had {} failed step(s)", script->failures());
     }
     // The run itself; the frames that finished a save held at quit are logged on their own.
-    engine::Log::Info("orveil stopped after {} frames ({:.2f} s of game time)", app.quitNoticeFrame(),
-        app.quitNoticeTime());
+    engine::Log::Info(
+        "orveil stopped after {} frames ({:.2f} s of game time)", app.quitNoticeFrame(), app.quitNoticeTime());
     if (!screenshotFile.empty() && !app.renderer.Screenshot(screenshotFile, 1280, 720)) {
         engine::Log::Error("The screenshot {} could not be taken", screenshotFile);
         return 1;

@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 // A drifting object: moves a little every Update and blinks on a routine.
@@ -68,4 +67,3 @@ void BM_FrameWithTenThousandObjects(benchmark::State& state)
 BENCHMARK(BM_FrameWithTenThousandObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
-

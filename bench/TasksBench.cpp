@@ -86,8 +86,8 @@ void BM_StartAndFinishRoutines(benchmark::State& state)
     for (auto _ : state) {
         wave();
     }
-    state.counters["allocations/wave"] =
-        static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["allocations/wave"]
+        = static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartAndFinishRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -10,8 +10,6 @@
 #include <new>
 #include <vector>
 
-
-
 namespace {
 
 // Endless yoyo tweens of floats and vectors, some in sequences: the steady state of a busy screen.

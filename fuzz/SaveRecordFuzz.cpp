@@ -25,8 +25,7 @@ void Require(bool condition)
 }
 
 // Reads `text` as an R; when it reads, checks that what it writes reads back cleanly to the same text.
-template <class R>
-bool RoundTrip(const std::string& text, R& record)
+template <class R> bool RoundTrip(const std::string& text, R& record)
 {
     RecordJson::Report report;
     if (!RecordJson::Read(text, record, report)) {

@@ -16,7 +16,9 @@ int targetFps = 50;
 constexpr int kMaxFixedStepsPerFrame = 8; // no catch-up spiral after a long stall
 } // namespace
 
-Application::Application(ApplicationOptions options) : random(options.seed), options_(std::move(options))
+Application::Application(ApplicationOptions options)
+    : random(options.seed)
+    , options_(std::move(options))
 {
     if (currentApp != nullptr) {
         RaiseFault("only one Application can run at a time");
@@ -191,8 +193,8 @@ int Application::Run(std::optional<double> runForSeconds)
             Quit();
         }
         if (paced) {
-            const auto frameTime = std::chrono::duration_cast<SteadyClock::duration>(
-                std::chrono::duration<double>(1.0 / targetFps));
+            const auto frameTime
+                = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / targetFps));
             nextFrame += frameTime;
             const auto now = SteadyClock::now();
             if (nextFrame > now) {
@@ -207,7 +209,11 @@ int Application::Run(std::optional<double> runForSeconds)
     return 0;
 }
 
-Application::QuitHold::QuitHold(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+Application::QuitHold::QuitHold(std::shared_ptr<int> count)
+    : count_(std::move(count))
+{
+    ++*count_;
+}
 
 Application::QuitHold& Application::QuitHold::operator=(QuitHold&& other) noexcept
 {

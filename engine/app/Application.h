@@ -24,7 +24,7 @@
 namespace engine {
 
 struct ApplicationOptions {
-    bool headless = true;              ///< no window and no audio device
+    bool headless = true; ///< no window and no audio device
     std::optional<float> fixedDeltaSeconds; ///< every frame lasts exactly this long (tests, recordings)
     std::uint64_t seed = 0x5eed;
     std::string windowTitle = "Orveil";
@@ -73,7 +73,10 @@ public:
     class QuitHold {
     public:
         QuitHold() = default;
-        QuitHold(QuitHold&& other) noexcept : count_(std::move(other.count_)) {}
+        QuitHold(QuitHold&& other) noexcept
+            : count_(std::move(other.count_))
+        {
+        }
         QuitHold& operator=(QuitHold&& other) noexcept;
         QuitHold(const QuitHold&) = delete;
         QuitHold& operator=(const QuitHold&) = delete;
@@ -109,7 +112,7 @@ public:
     Audio audio;
     Renderer renderer;
     PhysicsWorld physics;
-    Input input;             ///< fed by the window (or tests) and read at step 2
+    Input input; ///< fed by the window (or tests) and read at step 2
     EventSystem eventSystem; ///< pointer events at step 2, right after the input
     SceneManager scenes;
 

@@ -109,9 +109,9 @@ ScriptParse ParseInputScript(std::string_view text, const std::vector<std::strin
                 fail(std::string(verb) + " needs an argument");
                 continue;
             }
-            step.kind = verb == "click"    ? ScriptStep::Kind::Click
-                : verb == "screenshot" ? ScriptStep::Kind::Screenshot
-                                       : ScriptStep::Kind::Log;
+            step.kind = verb == "click" ? ScriptStep::Kind::Click
+                : verb == "screenshot"  ? ScriptStep::Kind::Screenshot
+                                        : ScriptStep::Kind::Log;
             step.text = std::string(rest);
         } else if (verb == "quit") {
             step.kind = ScriptStep::Kind::Quit;
@@ -146,7 +146,8 @@ ScriptParse LoadInputScript(const std::filesystem::path& file, const std::vector
 }
 
 InputScriptPlayer::InputScriptPlayer(std::vector<ScriptStep> steps, ScriptActions actions)
-    : steps_(std::move(steps)), actions_(std::move(actions))
+    : steps_(std::move(steps))
+    , actions_(std::move(actions))
 {
 }
 
@@ -192,7 +193,9 @@ bool InputScriptPlayer::Advance(float realSeconds)
         bool ok = true;
         Guard("script step", [&] {
             switch (step.kind) {
-            case ScriptStep::Kind::Wait: waitLeft_ = step.seconds; break;
+            case ScriptStep::Kind::Wait:
+                waitLeft_ = step.seconds;
+                break;
             case ScriptStep::Kind::Tap:
                 if (actions_.tap) {
                     actions_.tap(step.point);
@@ -210,10 +213,18 @@ bool InputScriptPlayer::Advance(float realSeconds)
                     actions_.press(step.point);
                 }
                 break;
-            case ScriptStep::Kind::Click: ok = actions_.click && actions_.click(step.text); break;
-            case ScriptStep::Kind::Screenshot: ok = actions_.screenshot && actions_.screenshot(step.text); break;
-            case ScriptStep::Kind::Log: Log::Info("script: {}", step.text); break;
-            case ScriptStep::Kind::Command: ok = actions_.command && actions_.command(step.text, step.argument); break;
+            case ScriptStep::Kind::Click:
+                ok = actions_.click && actions_.click(step.text);
+                break;
+            case ScriptStep::Kind::Screenshot:
+                ok = actions_.screenshot && actions_.screenshot(step.text);
+                break;
+            case ScriptStep::Kind::Log:
+                Log::Info("script: {}", step.text);
+                break;
+            case ScriptStep::Kind::Command:
+                ok = actions_.command && actions_.command(step.text, step.argument);
+                break;
             case ScriptStep::Kind::Quit:
                 if (actions_.quit) {
                     actions_.quit();
@@ -227,9 +238,9 @@ bool InputScriptPlayer::Advance(float realSeconds)
         }
         // A tap needs a frame of its own to be seen; a wait or a drag ends this frame's steps.
         if (step.kind == ScriptStep::Kind::Wait || step.kind == ScriptStep::Kind::Tap
-            || step.kind == ScriptStep::Kind::Drag
-            || step.kind == ScriptStep::Kind::TapWorld || step.kind == ScriptStep::Kind::Click
-            || step.kind == ScriptStep::Kind::Quit || step.kind == ScriptStep::Kind::Command) {
+            || step.kind == ScriptStep::Kind::Drag || step.kind == ScriptStep::Kind::TapWorld
+            || step.kind == ScriptStep::Kind::Click || step.kind == ScriptStep::Kind::Quit
+            || step.kind == ScriptStep::Kind::Command) {
             break;
         }
     }

@@ -50,9 +50,15 @@ WindowEvents Window::PollEvents()
     while (SDL_PollEvent(&e) != 0) {
         Input::Feed(e); // pointer events; the rest are ignored there
         switch (e.type) {
-        case SDL_QUIT: events.quitRequested = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: events.minimised = true; break;
-        case SDL_APP_DIDENTERFOREGROUND: events.restored = true; break;
+        case SDL_QUIT:
+            events.quitRequested = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            events.minimised = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            events.restored = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 events.minimised = true;
@@ -62,7 +68,8 @@ WindowEvents Window::PollEvents()
                 events.quitRequested = true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return events;

@@ -14,8 +14,8 @@ namespace engine {
 /// What the window reported since the last poll.
 struct WindowEvents {
     bool quitRequested = false; ///< the player closed the window (the application's quit notice)
-    bool minimised = false;     ///< pause(true)
-    bool restored = false;      ///< pause(false)
+    bool minimised = false; ///< pause(true)
+    bool restored = false; ///< pause(false)
 };
 
 class Window {
@@ -35,7 +35,11 @@ public:
     int height() const;
 
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    Window(SDL_Window* window, SDL_Renderer* renderer)
+        : window_(window)
+        , renderer_(renderer)
+    {
+    }
     SDL_Window* window_;
     SDL_Renderer* renderer_;
 };

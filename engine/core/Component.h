@@ -29,8 +29,7 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const { return enableState_; }
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     /// Runs `routine` at once up to its first wait; it stops when this object goes inactive or dies.
     /// Refused, with a log line, while the object is inactive.
@@ -39,26 +38,26 @@ public:
     void StopAllCoroutines();
     size_t RunningCoroutines() const { return routines_.RunningCount(); }
 
-    virtual void OnApplicationPause(bool /*isPaused*/) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*isPaused*/) { }
+    virtual void OnApplicationQuit() { }
 
     // Physics callbacks, delivered after each fixed step.
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-    virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { }
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) { }
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) { }
+    virtual void OnCollisionEnter2D(Collision2D& /*collision*/) { }
 
     /// Name of the concrete type, for log lines.
     std::string TypeName() const;
 
 protected:
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
+    virtual void Awake() { }
+    virtual void OnEnable() { }
+    virtual void Start() { }
+    virtual void Update() { }
+    virtual void LateUpdate() { }
+    virtual void OnDisable() { }
+    virtual void OnDestroy() { }
 
 private:
     friend class GameObject;

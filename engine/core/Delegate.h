@@ -21,20 +21,21 @@ struct DelegateId {
     bool operator==(const DelegateId&) const = default;
 };
 
-template <class Signature>
-class Delegate;
+template <class Signature> class Delegate;
 
 /// A slot holding any number of handlers. Invoking it calls them in the order they were added;
 /// a slot that returns a value gives the last handler's result. Invoking an empty slot is a fault.
 /// Handlers removed while the slot is being invoked are not called any more; handlers added
 /// while it is being invoked are first called on the next invocation. A handler added with an
 /// owner ends when the owner is destroyed.
-template <class R, class... Args>
-class Delegate<R(Args...)> {
+template <class R, class... Args> class Delegate<R(Args...)> {
 public:
     using Handler = std::function<R(Args...)>;
 
-    explicit Delegate(std::string slotName = "delegate") : name_(std::move(slotName)) {}
+    explicit Delegate(std::string slotName = "delegate")
+        : name_(std::move(slotName))
+    {
+    }
     Delegate(const Delegate&) = delete;
     Delegate& operator=(const Delegate&) = delete;
 
@@ -108,8 +109,7 @@ public:
     }
 
     /// Calls every live handler if there is one; returns whether any was called.
-    bool InvokeIfAny(Args... args)
-        requires std::is_void_v<R>
+    bool InvokeIfAny(Args... args) requires std::is_void_v<R>
     {
         if (IsEmpty()) {
             return false;

@@ -13,7 +13,10 @@ namespace engine {
 /// Raised for misuse the game cannot go on with in this step: an empty handle, an empty delegate slot, a bad index.
 class Fault : public std::runtime_error {
 public:
-    explicit Fault(const std::string& what) : std::runtime_error(what) {}
+    explicit Fault(const std::string& what)
+        : std::runtime_error(what)
+    {
+    }
 };
 
 [[noreturn]] inline void RaiseFault(const std::string& what) { throw Fault(what); }
@@ -23,8 +26,7 @@ void ReportFault(std::string_view where, const std::exception_ptr& error);
 
 /// Runs `step` inside the fault boundary: any exception is logged and ends only this step.
 /// Returns false when the step faulted.
-template <class F>
-bool Guard(std::string_view where, F&& step) noexcept
+template <class F> bool Guard(std::string_view where, F&& step) noexcept
 {
     try {
         step();

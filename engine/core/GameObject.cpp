@@ -4,7 +4,12 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string objectName, Scene& owner) : name(std::move(objectName)), transform_(*this), scene_(&owner) {}
+GameObject::GameObject(std::string objectName, Scene& owner)
+    : name(std::move(objectName))
+    , transform_(*this)
+    , scene_(&owner)
+{
+}
 
 GameObject::~GameObject()
 {

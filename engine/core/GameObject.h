@@ -44,8 +44,7 @@ public:
     /// True from the moment Destroy is requested (or its scene starts unloading) until it is gone.
     bool IsDestroying() const;
 
-    template <class T, class... A>
-    T& AddComponent(A&&... args)
+    template <class T, class... A> T& AddComponent(A&&... args)
     {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
@@ -54,8 +53,7 @@ public:
     }
 
     /// First component of type T (a class or an interface), or nullptr.
-    template <class T>
-    T* GetComponent() const
+    template <class T> T* GetComponent() const
     {
         for (const auto& c : components_) {
             if (!c->destroyed_) {
@@ -67,8 +65,7 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    std::vector<T*> GetComponents() const
+    template <class T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> found;
         for (const auto& c : components_) {
@@ -81,8 +78,7 @@ public:
 
     /// First T on this object or a descendant, depth first; inactive descendants are skipped
     /// unless `includeInactive`.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         T* found = nullptr;
         VisitSubtree(includeInactive, [&](const GameObject& go) {
@@ -94,8 +90,7 @@ public:
         return found;
     }
 
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> found;
         VisitSubtree(includeInactive, [&](const GameObject& go) {
@@ -132,11 +127,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T>
-T* Component::GetComponent() const
-{
-    return gameObject_->GetComponent<T>();
-}
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 
 /// Requests the destruction of an object (with its children) or a component at the end of the frame.
 void Destroy(GameObject& object);

@@ -16,7 +16,10 @@ using WeakLife = std::weak_ptr<LifeState>;
 /// Base of everything that can be destroyed while others still refer to it.
 class LifeOwner {
 public:
-    LifeOwner() : life_(std::make_shared<LifeState>()) {}
+    LifeOwner()
+        : life_(std::make_shared<LifeState>())
+    {
+    }
     LifeOwner(const LifeOwner&) = delete;
     LifeOwner& operator=(const LifeOwner&) = delete;
     virtual ~LifeOwner() { life_->alive = false; }

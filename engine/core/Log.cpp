@@ -12,10 +12,14 @@ namespace {
 spdlog::level::level_enum ToSpd(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warn: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Debug:
+        return spdlog::level::debug;
+    case LogLevel::Info:
+        return spdlog::level::info;
+    case LogLevel::Warn:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+        return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -127,8 +131,8 @@ std::vector<LogCapture::Line> LogCapture::Lines() const
 int LogCapture::Count(std::string_view text) const
 {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-        [&](const Line& l) { return l.text.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines_.begin(), lines_.end(), [&](const Line& l) { return l.text.find(text) != std::string::npos; }));
 }
 
 int LogCapture::CountAtLeast(LogLevel level) const

@@ -28,14 +28,22 @@ inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
 inline void Warn(std::string_view message) { Write(LogLevel::Warn, message); }
 inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-template <class... A>
-void Debug(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A>
-void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A>
-void Warn(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warn, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A>
-void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A> void Debug(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A> void Info(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A> void Warn(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Warn, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A> void Error(fmt::format_string<A...> f, A&&... a)
+{
+    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+}
 
 } // namespace Log
 

@@ -8,7 +8,10 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0x5eed) : engine_(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))) {}
+    explicit Random(std::uint64_t seed = 0x5eed)
+        : engine_(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)))
+    {
+    }
 
     /// Uniform value in [0, 1], both ends included.
     float Value();

@@ -10,19 +10,23 @@
 namespace engine {
 
 /// Reads as empty once its target is destroyed; dereferencing an empty handle raises a Fault.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {} // NOLINT: an empty handle reads like a null pointer
+    Ref(std::nullptr_t) { } // NOLINT: an empty handle reads like a null pointer
     Ref(T* target) { Reset(target); } // NOLINT: handles are taken from raw pointers everywhere
     Ref(T& target) { Reset(&target); } // NOLINT
     /// For interface pointers whose owner is known separately.
-    Ref(T* target, LifeToken life) : ptr_(target), life_(std::move(life)) {}
+    Ref(T* target, LifeToken life)
+        : ptr_(target)
+        , life_(std::move(life))
+    {
+    }
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.Get()), life_(other.Life()) // NOLINT
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.Get())
+        , life_(other.Life()) // NOLINT
     {
     }
 

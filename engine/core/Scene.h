@@ -11,7 +11,11 @@ class GameObject;
 
 class Scene {
 public:
-    Scene(std::string sceneName, int index) : name(std::move(sceneName)), buildIndex(index) {}
+    Scene(std::string sceneName, int index)
+        : name(std::move(sceneName))
+        , buildIndex(index)
+    {
+    }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();

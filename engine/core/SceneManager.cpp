@@ -10,8 +10,7 @@ namespace {
 SceneManager* currentManager = nullptr;
 
 // Calls one per-frame hook without building any text unless it faults.
-template <class Hook>
-void CallHook(Component& c, const char* hookName, Hook&& hook)
+template <class Hook> void CallHook(Component& c, const char* hookName, Hook&& hook)
 {
     try {
         hook();
@@ -22,7 +21,8 @@ void CallHook(Component& c, const char* hookName, Hook&& hook)
 } // namespace
 
 SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>("Untitled", -1)), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1))
+    : active_(std::make_unique<Scene>("Untitled", -1))
+    , persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1))
 {
 }
 
@@ -204,8 +204,8 @@ void SceneManager::MarkPersistent(GameObject& object)
 {
     GameObject* root = &object.transform().root().gameObject();
     if (root != &object) {
-        Log::Warn("DontDestroyOnLoad only works for root objects; keeping '{}' with its root '{}'", object.name,
-            root->name);
+        Log::Warn(
+            "DontDestroyOnLoad only works for root objects; keeping '{}' with its root '{}'", object.name, root->name);
     }
     MoveSubtree(*root, *persistent_);
 }

@@ -125,8 +125,7 @@ private:
 };
 
 /// First component of type T on an active object of the loaded scenes, or nullptr.
-template <class T>
-T* FindObjectOfType(bool includeInactive = false)
+template <class T> T* FindObjectOfType(bool includeInactive = false)
 {
     for (Scene* scene : SceneManager::Current().LoadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
@@ -141,8 +140,7 @@ T* FindObjectOfType(bool includeInactive = false)
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {
     std::vector<T*> all;
     for (Scene* scene : SceneManager::Current().LoadedScenes()) {

@@ -31,7 +31,7 @@ public:
 struct InstantiateOptions {
     Transform* parent = nullptr;
     std::optional<Vector3> position; ///< world position; the template's own position otherwise
-    bool active = true;              ///< an inactive copy runs no hooks until it is activated
+    bool active = true; ///< an inactive copy runs no hooks until it is activated
 };
 
 /// Builds a copy of `t`; its components wake together once the whole hierarchy exists.

@@ -11,10 +11,10 @@ public:
     /// Fixed physics and logic step, in seconds of scaled time.
     static constexpr float fixedDeltaTime = 0.02f;
 
-    float deltaTime = 0.0f;         ///< scaled seconds of this frame
+    float deltaTime = 0.0f; ///< scaled seconds of this frame
     float unscaledDeltaTime = 0.0f; ///< real seconds of this frame
-    double time = 0.0;              ///< scaled seconds since start, this frame's delta included
-    double unscaledTime = 0.0;      ///< real seconds since start, this frame's delta included
+    double time = 0.0; ///< scaled seconds since start, this frame's delta included
+    double unscaledTime = 0.0; ///< real seconds since start, this frame's delta included
     float timeScale = 1.0f;
     std::int64_t frameCount = 0;
 

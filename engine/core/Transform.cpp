@@ -72,8 +72,8 @@ Transform::Affine Transform::WorldMatrix() const
 Transform* Transform::GetChild(int index) const
 {
     if (index < 0 || index >= childCount()) {
-        RaiseFault(fmt::format("child index {} out of range for '{}' with {} children", index, gameObject_->name,
-            children_.size()));
+        RaiseFault(fmt::format(
+            "child index {} out of range for '{}' with {} children", index, gameObject_->name, children_.size()));
     }
     return children_[static_cast<size_t>(index)];
 }
@@ -149,8 +149,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         return;
     }
     if (newParent != nullptr && newParent->IsChildOf(*this)) {
-        RaiseFault(fmt::format("'{}' cannot become a child of its own descendant '{}'", gameObject_->name,
-            newParent->gameObject_->name));
+        RaiseFault(fmt::format(
+            "'{}' cannot become a child of its own descendant '{}'", gameObject_->name, newParent->gameObject_->name));
     }
     const Vector3 worldPos = Position();
     const Vector3 worldAngles = EulerAngles();

@@ -15,7 +15,10 @@ enum class Space { Self, World };
 /// Every GameObject owns exactly one Transform; it lives and dies with the object.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+    explicit Transform(GameObject& owner)
+        : gameObject_(&owner)
+    {
+    }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 

@@ -29,7 +29,8 @@ void LocalizedText::Refresh()
 
 void LocalizedText::OnEnable()
 {
-    localeListener_ = Localization::Current().selectedLocaleChanged.Add([this](const Locale&) { Refresh(); }, this, Life());
+    localeListener_
+        = Localization::Current().selectedLocaleChanged.Add([this](const Locale&) { Refresh(); }, this, Life());
     Refresh();
 }
 

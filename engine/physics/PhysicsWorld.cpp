@@ -479,8 +479,7 @@ PhysicsWorld::ProbeKey PhysicsWorld::KeyOf(const Collider2D& collider)
     return key;
 }
 
-template <class Touches>
-Collider2D* PhysicsWorld::Topmost(const b2AABB& box, int layerMask, Touches&& touches)
+template <class Touches> Collider2D* PhysicsWorld::Topmost(const b2AABB& box, int layerMask, Touches&& touches)
 {
     Collider2D* best = nullptr;
     ProbeKey bestKey;

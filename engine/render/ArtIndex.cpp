@@ -8,7 +8,10 @@
 
 namespace engine {
 
-ArtIndex::ArtIndex(std::filesystem::path root) : root_(std::move(root)) {}
+ArtIndex::ArtIndex(std::filesystem::path root)
+    : root_(std::move(root))
+{
+}
 
 void ArtIndex::SetRoot(std::filesystem::path root)
 {

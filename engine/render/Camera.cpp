@@ -36,7 +36,8 @@ Camera* Camera::main()
 std::vector<Camera*> Camera::allCameras()
 {
     std::vector<Camera*> cameras = Enabled();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(
+        cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
@@ -56,7 +57,10 @@ int Camera::pixelHeight() const
     return renderer != nullptr ? renderer->OutputHeight() : kFallbackHeight;
 }
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight())); }
+float Camera::aspect() const
+{
+    return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+}
 
 float Camera::PixelsPerUnit() const
 {
@@ -89,8 +93,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const
     const Vector3 eye = transform().Position();
     const float halfHeight = std::max(orthographicSize, 1e-4f);
     const float halfWidth = halfHeight * aspect();
-    return {((world.x - eye.x) / halfWidth + 1.0f) * 0.5f, ((world.y - eye.y) / halfHeight + 1.0f) * 0.5f,
-        world.z - eye.z};
+    return {
+        ((world.x - eye.x) / halfWidth + 1.0f) * 0.5f, ((world.y - eye.y) / halfHeight + 1.0f) * 0.5f, world.z - eye.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPixels) const

@@ -20,8 +20,8 @@ void Texture(RenderContext& context, SDL_Texture* texture, Vector2 center, Vecto
     SDL_SetTextureBlendMode(texture, blend);
     const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(context.renderer, texture, nullptr, &dst, clockwiseDegrees, nullptr,
-        static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(
+        context.renderer, texture, nullptr, &dst, clockwiseDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Triangles(RenderContext& context, const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend)
@@ -53,7 +53,8 @@ void AppendDisc(std::vector<SDL_Vertex>& vertices, Vector2 center, float radius,
 
 bool IsOnScreen(const RenderContext& context, Vector2 center, float radius)
 {
-    return center.x + radius >= 0.0f && center.y + radius >= 0.0f && center.x - radius <= static_cast<float>(context.width)
+    return center.x + radius >= 0.0f && center.y + radius >= 0.0f
+        && center.x - radius <= static_cast<float>(context.width)
         && center.y - radius <= static_cast<float>(context.height);
 }
 

@@ -6,10 +6,10 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/Material.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -26,8 +26,8 @@ void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<s
 void LineRenderer::SetPosition(int index, Vector3 position)
 {
     if (index < 0 || index >= positionCount()) {
-        RaiseFault(fmt::format("line point {} is outside the {} points of '{}'", index, positionCount(),
-            gameObject().name));
+        RaiseFault(
+            fmt::format("line point {} is outside the {} points of '{}'", index, positionCount(), gameObject().name));
     }
     positions_[static_cast<std::size_t>(index)] = position;
 }
@@ -35,8 +35,8 @@ void LineRenderer::SetPosition(int index, Vector3 position)
 Vector3 LineRenderer::GetPosition(int index) const
 {
     if (index < 0 || index >= positionCount()) {
-        RaiseFault(fmt::format("line point {} is outside the {} points of '{}'", index, positionCount(),
-            gameObject().name));
+        RaiseFault(
+            fmt::format("line point {} is outside the {} points of '{}'", index, positionCount(), gameObject().name));
     }
     return positions_[static_cast<std::size_t>(index)];
 }

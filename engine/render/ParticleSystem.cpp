@@ -141,9 +141,14 @@ void ParticleSystem::Simulate(float seconds)
     if (!looping && time_ >= duration && particles_.empty()) {
         isPlaying_ = false;
         switch (stopAction) {
-        case ParticleStopAction::None: break;
-        case ParticleStopAction::Disable: gameObject().SetActive(false); break;
-        case ParticleStopAction::Destroy: engine::Destroy(gameObject()); break;
+        case ParticleStopAction::None:
+            break;
+        case ParticleStopAction::Disable:
+            gameObject().SetActive(false);
+            break;
+        case ParticleStopAction::Destroy:
+            engine::Destroy(gameObject());
+            break;
         }
     }
 }

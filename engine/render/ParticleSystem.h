@@ -50,8 +50,8 @@ public:
     bool looping = true;
     bool playOnAwake = true; ///< plays from the start whenever the component becomes enabled
     ParticleRange startLifetime{1.0f, 1.0f}; ///< seconds
-    ParticleRange startSpeed{1.0f, 1.0f};    ///< world units per second
-    ParticleRange startSize{0.1f, 0.1f};     ///< diameter in world units
+    ParticleRange startSpeed{1.0f, 1.0f}; ///< world units per second
+    ParticleRange startSize{0.1f, 0.1f}; ///< diameter in world units
     Color startColor = Color::white();
     /// Multiplies the start colour from birth (`start`) to death (`end`).
     Color colorOverLifetimeStart = Color::white();
@@ -65,7 +65,7 @@ public:
     int maxParticles = 1000;
     float shapeRadius = 0.0f; ///< world units
     float shapeAngle = 90.0f; ///< degrees, in the object's frame
-    float shapeArc = 360.0f;  ///< degrees
+    float shapeArc = 360.0f; ///< degrees
     ParticleSpace simulationSpace = ParticleSpace::Local;
     ParticleStopAction stopAction = ParticleStopAction::None;
     /// Drawn for each particle when set; a filled disc otherwise.

@@ -8,11 +8,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/WorldRenderer.h"
 
+#include <fmt/format.h>
+
 #include <SDL_image.h>
 
 #include <algorithm>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -22,10 +22,14 @@ Renderer* currentRenderer = nullptr;
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 /// Restores the drawing target when a draw ends, also by a fault.
-template <class T>
-class Restore {
+template <class T> class Restore {
 public:
-    Restore(T& slot, T value) : slot_(slot), saved_(slot) { slot_ = value; }
+    Restore(T& slot, T value)
+        : slot_(slot)
+        , saved_(slot)
+    {
+        slot_ = value;
+    }
     ~Restore() { slot_ = saved_; }
     Restore(const Restore&) = delete;
     Restore& operator=(const Restore&) = delete;

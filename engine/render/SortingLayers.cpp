@@ -2,9 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {

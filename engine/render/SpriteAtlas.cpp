@@ -8,7 +8,10 @@ namespace engine {
 
 bool SpriteAtlas::IsValid() const { return !name_.empty() && Renderer::Current().art().HasAtlas(name_); }
 
-bool SpriteAtlas::Contains(std::string_view sprite) const { return Renderer::Current().art().AtlasContains(name_, sprite); }
+bool SpriteAtlas::Contains(std::string_view sprite) const
+{
+    return Renderer::Current().art().AtlasContains(name_, sprite);
+}
 
 std::string SpriteAtlas::GetSprite(std::string_view sprite) const
 {
@@ -25,10 +28,7 @@ std::string SpriteAtlas::GetSprite(std::string_view sprite) const
     return {};
 }
 
-int SpriteAtlas::spriteCount() const
-{
-    return static_cast<int>(Renderer::Current().art().AtlasSprites(name_).size());
-}
+int SpriteAtlas::spriteCount() const { return static_cast<int>(Renderer::Current().art().AtlasSprites(name_).size()); }
 
 std::vector<std::string> SpriteAtlas::GetSpriteNames() const { return Renderer::Current().art().AtlasSprites(name_); }
 

@@ -11,7 +11,10 @@ namespace engine {
 class SpriteAtlas {
 public:
     SpriteAtlas() = default;
-    explicit SpriteAtlas(std::string atlasName) : name_(std::move(atlasName)) {}
+    explicit SpriteAtlas(std::string atlasName)
+        : name_(std::move(atlasName))
+    {
+    }
 
     const std::string& name() const { return name_; }
     /// Whether the art folder has this atlas.

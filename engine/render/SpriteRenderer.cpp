@@ -82,8 +82,8 @@ void SpriteRenderer::Draw(RenderContext& context, const Camera& camera)
     if (!Draw2D::IsOnScreen(context, centre.xy(), 0.5f * std::hypot(pixels.x, pixels.y))) {
         return;
     }
-    SDL_Texture* texture = Renderer::Current().SpriteTexture(drawn, static_cast<int>(std::ceil(pixels.x)),
-        static_cast<int>(std::ceil(pixels.y)));
+    SDL_Texture* texture = Renderer::Current().SpriteTexture(
+        drawn, static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y)));
     if (texture == nullptr) {
         return;
     }

@@ -156,9 +156,8 @@ std::optional<float> SvgHeader::LengthInPixels(std::string_view length)
         std::string_view name;
         float pixels;
     };
-    static constexpr Unit kUnits[] = {
-        {"", 1.0f}, {"px", 1.0f}, {"pt", 96.0f / 72.0f}, {"pc", 16.0f}, {"in", 96.0f}, {"cm", 96.0f / 2.54f},
-        {"mm", 96.0f / 25.4f}};
+    static constexpr Unit kUnits[] = {{"", 1.0f}, {"px", 1.0f}, {"pt", 96.0f / 72.0f}, {"pc", 16.0f}, {"in", 96.0f},
+        {"cm", 96.0f / 2.54f}, {"mm", 96.0f / 25.4f}};
     for (const Unit& u : kUnits) {
         if (unit == u.name) {
             return *number * u.pixels;

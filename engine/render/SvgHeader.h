@@ -14,7 +14,7 @@ namespace engine {
 /// file has a usable viewBox, else its width and height attributes converted to pixels at 96 per inch.
 struct SvgHeader {
     Vector2 size;
-    std::optional<Vector2> viewBox;        ///< width and height of the viewBox
+    std::optional<Vector2> viewBox; ///< width and height of the viewBox
     std::optional<Vector2> declaredPixels; ///< width and height attributes, in pixels
 
     /// Reads the header of SVG text; nullopt when there is no `<svg>` element or neither a viewBox nor both

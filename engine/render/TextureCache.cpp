@@ -45,8 +45,8 @@ std::pair<int, int> TextureCache::RasterSize(Vector2 naturalSize, int bucket)
     return {w, h};
 }
 
-SDL_Texture* TextureCache::Get(std::string_view sprite, const std::filesystem::path& svg, Vector2 naturalSize,
-    int pixelWidth, int pixelHeight)
+SDL_Texture* TextureCache::Get(
+    std::string_view sprite, const std::filesystem::path& svg, Vector2 naturalSize, int pixelWidth, int pixelHeight)
 {
     const int bucket = Bucket(static_cast<float>(std::max(pixelWidth, pixelHeight)));
     auto key = std::make_pair(std::string(sprite), bucket);

@@ -17,7 +17,10 @@ namespace engine {
 /// must go before its renderer does.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer)
+        : renderer_(renderer)
+    {
+    }
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

@@ -10,7 +10,10 @@ namespace {
 std::uint64_t nextSerial = 1;
 } // namespace
 
-WorldRenderer::WorldRenderer() : serial_(nextSerial++) {}
+WorldRenderer::WorldRenderer()
+    : serial_(nextSerial++)
+{
+}
 
 // A renderer torn down without its disable hook must not stay in the list.
 WorldRenderer::~WorldRenderer() { std::erase(EnabledList(), this); }

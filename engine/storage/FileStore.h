@@ -69,8 +69,7 @@ bool WaitForPendingReads(std::chrono::milliseconds limit);
 /// a crash at any moment leaves the new version, or the old one with the older one as its backup.
 /// Synchronous; the folder must exist (it is not created). With BackupMode::Keep the write is as crash-safe but
 /// leaves the backup untouched.
-WriteResult Write(
-    const std::filesystem::path& file, std::string_view contents, BackupMode backup = BackupMode::Rotate);
+WriteResult Write(const std::filesystem::path& file, std::string_view contents, BackupMode backup = BackupMode::Rotate);
 
 /// `name.bak` beside `name`: the version the last Write replaced.
 std::filesystem::path BackupPath(const std::filesystem::path& file);

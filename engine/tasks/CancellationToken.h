@@ -21,7 +21,10 @@ private:
         bool isCancelled = false;
     };
 
-    explicit CancellationToken(std::shared_ptr<const State> state) : state_(std::move(state)) {}
+    explicit CancellationToken(std::shared_ptr<const State> state)
+        : state_(std::move(state))
+    {
+    }
 
     std::shared_ptr<const State> state_;
 };
@@ -30,7 +33,10 @@ private:
 /// OnDisable and makes a fresh source when enabled again). Copies share one state. Main thread only.
 class CancellationSource {
 public:
-    CancellationSource() : state_(std::make_shared<CancellationToken::State>()) {}
+    CancellationSource()
+        : state_(std::make_shared<CancellationToken::State>())
+    {
+    }
 
     CancellationToken Token() const { return CancellationToken{state_}; }
     /// Cancels every task holding a token of this source; they end by the next Tick. Cancelling again does nothing.

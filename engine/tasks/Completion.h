@@ -22,7 +22,10 @@ public:
     /// Awaiter of a Completion; holds the event alive while a coroutine waits for it.
     class Awaiter {
     public:
-        explicit Awaiter(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        explicit Awaiter(std::shared_ptr<State> state)
+            : state_(std::move(state))
+        {
+        }
 
         bool await_ready() const noexcept { return !state_ || state_->isSet; }
         template <std::derived_from<PromiseBase> Promise>
@@ -30,7 +33,7 @@ public:
         {
             Scheduler::Current().Enqueue(awaiting.promise(), WaitKind::Signal, 0.0f, &IsOver, state_.get());
         }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
 
     private:
         static bool IsOver(void* state, std::uint64_t tick) noexcept
@@ -56,7 +59,10 @@ public:
     Awaiter operator co_await() const noexcept { return Awaiter{state_}; }
 
 private:
-    explicit Completion(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    explicit Completion(std::shared_ptr<State> state)
+        : state_(std::move(state))
+    {
+    }
 
     std::shared_ptr<State> state_;
 };

@@ -28,8 +28,7 @@ class Scheduler;
 namespace detail {
 
 /// The awaiter behind `co_await awaitable`: its operator co_await when it has one, else the awaitable itself.
-template <class Awaitable>
-decltype(auto) AwaiterOf(Awaitable&& awaitable)
+template <class Awaitable> decltype(auto) AwaiterOf(Awaitable&& awaitable)
 {
     if constexpr (requires { std::forward<Awaitable>(awaitable).operator co_await(); }) {
         return std::forward<Awaitable>(awaitable).operator co_await();
@@ -42,10 +41,11 @@ decltype(auto) AwaiterOf(Awaitable&& awaitable)
 /// co_await statement: a temporary aggregate with a destructor, or an awaitable that declares
 /// `static constexpr bool isFragileTemporary = true` (WaitUntil from a predicate temporary).
 template <class Awaitable>
-concept FragileTemporary = !std::is_lvalue_reference_v<Awaitable>
-    && ((std::is_aggregate_v<std::remove_cvref_t<Awaitable>>
-            && !std::is_trivially_destructible_v<std::remove_cvref_t<Awaitable>>)
-        || requires { requires std::remove_cvref_t<Awaitable>::isFragileTemporary; });
+concept FragileTemporary
+    = !std::is_lvalue_reference_v<
+          Awaitable> && ((std::is_aggregate_v<std::remove_cvref_t<Awaitable>> && !std::is_trivially_destructible_v<std::remove_cvref_t<Awaitable>>) || requires {
+          requires std::remove_cvref_t<Awaitable>::isFragileTemporary;
+      });
 
 } // namespace detail
 
@@ -74,7 +74,6 @@ public:
     virtual ~PromiseBase();
 
 protected:
-
     /// Registers a wait with no condition; the next Tick sees ShouldEnd and ends the coroutine.
     void WaitToEnd();
 

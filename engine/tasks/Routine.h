@@ -15,8 +15,7 @@ namespace engine {
 
 class Routine;
 class RoutineSet;
-template <class Inner>
-class RoutineStep;
+template <class Inner> class RoutineStep;
 
 /// Promise of Routine. A started routine and the routines nested in it form a chain; the first one (the root)
 /// carries the owner, the set it runs in, and whether some frame of the chain is running right now.
@@ -24,7 +23,7 @@ class RoutinePromise final : public PromiseBase {
     struct InitialAwaiter {
         RoutinePromise* promise;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_suspend(std::coroutine_handle<>) const noexcept { }
         void await_resume() const noexcept { promise->root_->isExecuting_ = true; }
     };
 
@@ -33,7 +32,7 @@ class RoutinePromise final : public PromiseBase {
         /// A root frees its own frame; a nested routine stays until the awaiting one destroys it.
         bool await_ready() const noexcept { return promise->root_ == promise; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept;
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
 public:
@@ -43,13 +42,12 @@ public:
     Routine get_return_object() noexcept;
     InitialAwaiter initial_suspend() noexcept { return {this}; }
     FinalAwaiter final_suspend() noexcept;
-    void return_void() const noexcept {}
+    void return_void() const noexcept { }
     void unhandled_exception() const noexcept;
 
     /// Every await in a routine goes through a RoutineStep, which knows when the chain runs and holds a stopped
     /// routine back from going on.
-    template <class Awaitable>
-    auto await_transform(Awaitable&& awaitable);
+    template <class Awaitable> auto await_transform(Awaitable&& awaitable);
 
     bool ShouldEnd() const override;
     void End() override;
@@ -58,15 +56,14 @@ public:
 private:
     friend class Routine;
     friend class RoutineSet;
-    template <class Inner>
-    friend class RoutineStep;
+    template <class Inner> friend class RoutineStep;
 
     /// Root only: leaves the set and destroys the chain now, or at its next wait when a frame of it is running.
     void Stop();
     /// Root only: leaves the set the routine was started in, if it is still in one.
     void LeaveSet() noexcept;
 
-    RoutinePromise* root_ = nullptr;         // null until started
+    RoutinePromise* root_ = nullptr; // null until started
     RoutinePromise* continuation_ = nullptr; // the routine awaiting this nested one
     // The rest is used on the root only.
     RoutineSet* set_ = nullptr;
@@ -88,16 +85,18 @@ public:
     /// Awaiter of a nested routine: starts it inside the awaiting routine.
     class Awaiter {
     public:
-        explicit Awaiter(Routine& routine) : routine_(routine) {}
+        explicit Awaiter(Routine& routine)
+            : routine_(routine)
+        {
+        }
         bool await_ready() const noexcept { return !routine_.handle_ || routine_.handle_.done(); }
-        template <class Promise>
-        bool await_suspend(std::coroutine_handle<Promise> awaiting) const noexcept
+        template <class Promise> bool await_suspend(std::coroutine_handle<Promise> awaiting) const noexcept
         {
             static_assert(std::is_same_v<Promise, RoutinePromise>,
                 "only a Routine can await a Routine; make the awaited one a Task instead");
             return Nest(awaiting.promise());
         }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
 
     private:
         /// Runs the nested routine up to its first wait; false when it ended without waiting.
@@ -106,7 +105,10 @@ public:
     };
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine(Routine&& other) noexcept
+        : handle_(std::exchange(other.handle_, {}))
+    {
+    }
     Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
@@ -118,17 +120,23 @@ private:
     friend class RoutinePromise;
     friend class RoutineSet;
 
-    explicit Routine(std::coroutine_handle<RoutinePromise> handle) : handle_(handle) {}
+    explicit Routine(std::coroutine_handle<RoutinePromise> handle)
+        : handle_(handle)
+    {
+    }
 
     std::coroutine_handle<RoutinePromise> handle_;
 };
 
 /// Wraps each awaiter used inside a routine: marks the chain as running or suspended, and turns the wait of a
 /// routine that was stopped while it ran into its end.
-template <class Inner>
-class RoutineStep {
+template <class Inner> class RoutineStep {
 public:
-    RoutineStep(Inner&& inner, RoutinePromise* promise) : inner_(std::move(inner)), promise_(promise) {}
+    RoutineStep(Inner&& inner, RoutinePromise* promise)
+        : inner_(std::move(inner))
+        , promise_(promise)
+    {
+    }
 
     bool await_ready() { return !promise_->ShouldEnd() && inner_.await_ready(); }
 
@@ -163,8 +171,7 @@ private:
     RoutinePromise* promise_;
 };
 
-template <class Awaitable>
-auto RoutinePromise::await_transform(Awaitable&& awaitable)
+template <class Awaitable> auto RoutinePromise::await_transform(Awaitable&& awaitable)
 {
     static_assert(!detail::FragileTemporary<Awaitable>,
         "g++ 12 destroys this awaited temporary twice (see engine/tasks/PromiseBase.h): give the awaiter a "

@@ -20,7 +20,10 @@ public:
 
 private:
     friend class RoutineSet;
-    explicit RoutineHandle(std::uint64_t id) : id_(id) {}
+    explicit RoutineHandle(std::uint64_t id)
+        : id_(id)
+    {
+    }
 
     std::uint64_t id_ = 0;
 };

@@ -95,11 +95,16 @@ bool Scheduler::IsOver(const Entry& entry, const Clock& clock) const
         return false;
     }
     switch (entry.kind) {
-    case WaitKind::Frame: return true;
-    case WaitKind::Scaled: return clock.time + kTimeSlackSeconds >= entry.until;
-    case WaitKind::Realtime: return clock.unscaledTime + kTimeSlackSeconds >= entry.until;
-    case WaitKind::Poll: return entry.poll(entry.pollData, tickCount_);
-    case WaitKind::Signal: break;
+    case WaitKind::Frame:
+        return true;
+    case WaitKind::Scaled:
+        return clock.time + kTimeSlackSeconds >= entry.until;
+    case WaitKind::Realtime:
+        return clock.unscaledTime + kTimeSlackSeconds >= entry.until;
+    case WaitKind::Poll:
+        return entry.poll(entry.pollData, tickCount_);
+    case WaitKind::Signal:
+        break;
     }
     return false;
 }

@@ -15,11 +15,11 @@ class Clock;
 
 /// How a registered wait decides that it is over.
 enum class WaitKind : std::uint8_t {
-    Frame,    ///< on the next frame
-    Scaled,   ///< on the first later frame whose scaled time reaches the end
+    Frame, ///< on the next frame
+    Scaled, ///< on the first later frame whose scaled time reaches the end
     Realtime, ///< on the first later frame whose real time reaches the end
-    Poll,     ///< on the first later frame whose poll answers true (polled once per Tick)
-    Signal,   ///< at the first Tick whose poll answers true, in any frame
+    Poll, ///< on the first later frame whose poll answers true (polled once per Tick)
+    Signal, ///< at the first Tick whose poll answers true, in any frame
 };
 
 /// Answers whether a wait is over. `tick` is the serial of the running Tick (see Scheduler::TickCount).
@@ -52,8 +52,8 @@ public:
 
     /// Registers the suspended `waiter` until its wait is over; `seconds` is used by Scaled and Realtime waits,
     /// `poll` and `pollData` by Poll and Signal waits. Called by awaitables from await_suspend.
-    void Enqueue(PromiseBase& waiter, WaitKind kind, float seconds = 0.0f, WaitPoll poll = nullptr,
-        void* pollData = nullptr);
+    void Enqueue(
+        PromiseBase& waiter, WaitKind kind, float seconds = 0.0f, WaitPoll poll = nullptr, void* pollData = nullptr);
     /// Drops the pending wait of `waiter`, if it has one here. Safe at any time, also during Tick.
     void Remove(PromiseBase& waiter) noexcept;
 
@@ -80,15 +80,18 @@ private:
 /// Awaitable of a plain time or frame wait with the current scheduler; what Wait, WaitRealtime and NextFrame give.
 class ScheduledWait {
 public:
-    constexpr ScheduledWait(WaitKind kind, float seconds) : kind_(kind), seconds_(seconds) {}
+    constexpr ScheduledWait(WaitKind kind, float seconds)
+        : kind_(kind)
+        , seconds_(seconds)
+    {
+    }
 
     bool await_ready() const noexcept { return false; }
-    template <std::derived_from<PromiseBase> Promise>
-    void await_suspend(std::coroutine_handle<Promise> awaiting) const
+    template <std::derived_from<PromiseBase> Promise> void await_suspend(std::coroutine_handle<Promise> awaiting) const
     {
         Scheduler::Current().Enqueue(awaiting.promise(), kind_, seconds_);
     }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 
 private:
     WaitKind kind_;

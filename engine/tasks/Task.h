@@ -18,23 +18,22 @@
 
 namespace engine {
 
-template <class T>
-class Task;
-template <class T>
-class TaskPromise;
+template <class T> class Task;
+template <class T> class TaskPromise;
 
 namespace detail {
 
 /// Awaits an awaiter that lives elsewhere (a named one, or the temporary of the co_await statement), so it is
 /// used in place rather than copied into the frame.
-template <class Awaiter>
-class AwaiterRef {
+template <class Awaiter> class AwaiterRef {
 public:
-    explicit AwaiterRef(Awaiter& awaiter) noexcept : awaiter_(&awaiter) {}
+    explicit AwaiterRef(Awaiter& awaiter) noexcept
+        : awaiter_(&awaiter)
+    {
+    }
 
     decltype(auto) await_ready() { return awaiter_->await_ready(); }
-    template <class Promise>
-    decltype(auto) await_suspend(std::coroutine_handle<Promise> awaiting)
+    template <class Promise> decltype(auto) await_suspend(std::coroutine_handle<Promise> awaiting)
     {
         return awaiter_->await_suspend(awaiting);
     }
@@ -57,7 +56,7 @@ class TaskPromiseBase : public PromiseBase {
         /// A task whose owner is already dead, or whose token is already cancelled, does not run at all.
         bool await_ready() const noexcept { return !promise->ShouldEnd(); }
         void await_suspend(std::coroutine_handle<>) const noexcept { promise->Finish(TaskOutcome::Cancelled); }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
     struct FinalAwaiter {
@@ -65,7 +64,7 @@ class TaskPromiseBase : public PromiseBase {
         /// Nobody holds or awaits the task: its frame frees itself.
         bool await_ready() const noexcept { return promise->refs_ == 0; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept;
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
 public:
@@ -74,16 +73,17 @@ public:
     /// A member coroutine of a LifeOwner is owned by its object; a CancellationToken parameter cancels it.
     /// (Tested through pointers, since a lambda's own closure type is still incomplete inside its body.)
     template <class Self, class... Args>
-        requires std::is_convertible_v<std::remove_cvref_t<Self>*, const LifeOwner*>
-    explicit TaskPromiseBase(Self& self, Args&... args) : owner_(self.Life())
+    requires std::is_convertible_v < std::remove_cvref_t<Self>
+    *,
+        const LifeOwner* > explicit TaskPromiseBase(Self& self, Args&... args)
+        : owner_(self.Life())
     {
         (TakeToken(args), ...);
     }
 
     /// Any other coroutine: a first parameter of type LifeToken is its owner; a CancellationToken parameter
     /// cancels it.
-    template <class First, class... Args>
-    explicit TaskPromiseBase(First& first, Args&... args)
+    template <class First, class... Args> explicit TaskPromiseBase(First& first, Args&... args)
     {
         if constexpr (std::is_same_v<std::remove_cv_t<First>, LifeToken>) {
             owner_ = first;
@@ -101,8 +101,7 @@ public:
 
     /// Awaits what `co_await awaitable` would without it, after refusing the temporaries that g++ 12 destroys
     /// twice (see engine/tasks/PromiseBase.h). A plain awaiter is used in place, never copied.
-    template <class Awaitable>
-    decltype(auto) await_transform(Awaitable&& awaitable)
+    template <class Awaitable> decltype(auto) await_transform(Awaitable&& awaitable)
     {
         static_assert(!detail::FragileTemporary<Awaitable>,
             "g++ 12 destroys this awaited temporary twice (see engine/tasks/PromiseBase.h): give the awaiter a "
@@ -120,10 +119,7 @@ public:
         outcome_ = TaskOutcome::Faulted;
     }
 
-    bool ShouldEnd() const override
-    {
-        return isEndRequested_ || !IsLive(owner_) || cancel_.IsCancellationRequested();
-    }
+    bool ShouldEnd() const override { return isEndRequested_ || !IsLive(owner_) || cancel_.IsCancellationRequested(); }
     void End() override;
     void RequestEnd() override;
 
@@ -154,8 +150,7 @@ protected:
     TaskOutcome outcome_ = TaskOutcome::Running;
 
 private:
-    template <class A>
-    void TakeToken(A& arg)
+    template <class A> void TakeToken(A& arg)
     {
         if constexpr (std::is_same_v<std::remove_cv_t<A>, CancellationToken>) {
             cancel_ = arg;
@@ -178,14 +173,12 @@ private:
 };
 
 /// Promise of Task<T>: adds the value.
-template <class T>
-class TaskPromise final : public TaskPromiseBase {
+template <class T> class TaskPromise final : public TaskPromiseBase {
 public:
     using TaskPromiseBase::TaskPromiseBase;
 
     Task<T> get_return_object() noexcept;
-    template <class U = T>
-    void return_value(U&& value)
+    template <class U = T> void return_value(U&& value)
     {
         value_.emplace(std::forward<U>(value));
         outcome_ = TaskOutcome::Succeeded;
@@ -196,8 +189,7 @@ private:
     std::optional<T> value_;
 };
 
-template <>
-class TaskPromise<void> final : public TaskPromiseBase {
+template <> class TaskPromise<void> final : public TaskPromiseBase {
 public:
     using TaskPromiseBase::TaskPromiseBase;
 
@@ -210,20 +202,21 @@ enum class TaskAwaitMode : std::uint8_t { Borrow, Take, Settle };
 
 /// Awaiter of a Task: continues at once when the task has ended, else resumes when it does. Rethrows the fault
 /// that ended it (except in Settle mode); a cancelled task ends the awaiting coroutine as cancelled too.
-template <class T, TaskAwaitMode mode>
-class TaskAwaiter {
+template <class T, TaskAwaitMode mode> class TaskAwaiter {
     using Result = std::conditional_t<mode == TaskAwaitMode::Settle, std::exception_ptr,
         std::conditional_t<std::is_void_v<T> || mode == TaskAwaitMode::Take, T, std::add_lvalue_reference_t<T>>>;
 
 public:
-    explicit TaskAwaiter(std::coroutine_handle<TaskPromise<T>> task) noexcept : task_(task)
+    explicit TaskAwaiter(std::coroutine_handle<TaskPromise<T>> task) noexcept
+        : task_(task)
     {
         if (task_) {
             task_.promise().AddRef();
         }
     }
     TaskAwaiter(TaskAwaiter&& other) noexcept
-        : task_(std::exchange(other.task_, {})), awaiting_(std::exchange(other.awaiting_, nullptr))
+        : task_(std::exchange(other.task_, {}))
+        , awaiting_(std::exchange(other.awaiting_, nullptr))
     {
     }
     TaskAwaiter& operator=(TaskAwaiter&&) = delete;
@@ -245,8 +238,7 @@ public:
         return !task_ || (task_.promise().IsFinished() && task_.promise().Outcome() != TaskOutcome::Cancelled);
     }
 
-    template <std::derived_from<PromiseBase> Promise>
-    void await_suspend(std::coroutine_handle<Promise> awaiting)
+    template <std::derived_from<PromiseBase> Promise> void await_suspend(std::coroutine_handle<Promise> awaiting)
     {
         auto& task = task_.promise();
         if (task.IsFinished()) {
@@ -291,8 +283,7 @@ private:
 /// resumes: at its next resumption point it ends quietly and its awaiters end as cancelled.
 /// Cancellation: a parameter of type CancellationToken; once cancelled, the task ends the same way by the next
 /// Tick. Lambdas are not members of their object: give them the owner's LifeToken as first parameter.
-template <class T = void>
-class [[nodiscard]] Task {
+template <class T = void> class [[nodiscard]] Task {
     static_assert(!std::is_reference_v<T>, "a Task gives a value; return a pointer or a handle instead");
 
 public:
@@ -300,7 +291,10 @@ public:
 
     /// An empty task; awaiting it raises a Fault.
     Task() = default;
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Task(Task&& other) noexcept
+        : handle_(std::exchange(other.handle_, {}))
+    {
+    }
     Task& operator=(Task&& other) noexcept
     {
         if (this != &other) {
@@ -335,7 +329,10 @@ public:
 private:
     friend class TaskPromise<T>;
 
-    explicit Task(std::coroutine_handle<TaskPromise<T>> handle) : handle_(handle) {}
+    explicit Task(std::coroutine_handle<TaskPromise<T>> handle)
+        : handle_(handle)
+    {
+    }
     void Reset() noexcept
     {
         if (handle_) {
@@ -346,8 +343,7 @@ private:
     std::coroutine_handle<TaskPromise<T>> handle_;
 };
 
-template <class T>
-Task<T> TaskPromise<T>::get_return_object() noexcept
+template <class T> Task<T> TaskPromise<T>::get_return_object() noexcept
 {
     const auto handle = std::coroutine_handle<TaskPromise>::from_promise(*this);
     handle_ = handle;

@@ -9,7 +9,10 @@ namespace engine {
 /// by many routines at once, and each await waits its full length from the frame it begins in.
 class WaitForSeconds {
 public:
-    constexpr explicit WaitForSeconds(float seconds) : seconds_(seconds) {}
+    constexpr explicit WaitForSeconds(float seconds)
+        : seconds_(seconds)
+    {
+    }
 
     /// Length in scaled seconds.
     constexpr float Seconds() const { return seconds_; }
@@ -23,7 +26,10 @@ private:
 /// like WaitForSeconds.
 class WaitForSecondsRealtime {
 public:
-    constexpr explicit WaitForSecondsRealtime(float seconds) : seconds_(seconds) {}
+    constexpr explicit WaitForSecondsRealtime(float seconds)
+        : seconds_(seconds)
+    {
+    }
 
     /// Length in real seconds.
     constexpr float Seconds() const { return seconds_; }

@@ -14,18 +14,19 @@ namespace engine {
 
 /// Awaiter of WaitUntil: keeps the predicate in the waiting frame and is polled once per Tick. `isFromTemporary`
 /// tells that the predicate was handed over as a temporary.
-template <class Predicate, bool isFromTemporary = false>
-class WaitUntilAwaiter {
+template <class Predicate, bool isFromTemporary = false> class WaitUntilAwaiter {
 public:
     /// A predicate temporary with a destructor is torn down wrongly by g++ 12 when it is built in the co_await
     /// statement, so routines and tasks refuse to await this awaiter as a temporary (see engine/tasks/PromiseBase.h).
     static constexpr bool isFragileTemporary = isFromTemporary && !std::is_trivially_destructible_v<Predicate>;
 
-    explicit WaitUntilAwaiter(Predicate predicate) : predicate_(std::move(predicate)) {}
+    explicit WaitUntilAwaiter(Predicate predicate)
+        : predicate_(std::move(predicate))
+    {
+    }
 
     bool await_ready() const noexcept { return false; }
-    template <std::derived_from<PromiseBase> Promise>
-    void await_suspend(std::coroutine_handle<Promise> awaiting)
+    template <std::derived_from<PromiseBase> Promise> void await_suspend(std::coroutine_handle<Promise> awaiting)
     {
         Scheduler::Current().Enqueue(awaiting.promise(), WaitKind::Poll, 0.0f, &Poll, this);
     }
@@ -58,8 +59,8 @@ private:
 /// Await from a Routine or Task on the main loop. In `co_await WaitUntil([...] { ... })` capture by reference
 /// (`[&]`, `[&flag]`) or capture only plain values and pointers; see engine/tasks/PromiseBase.h for why.
 template <class Predicate>
-    requires std::invocable<std::decay_t<Predicate>&>
-WaitUntilAwaiter<std::decay_t<Predicate>, !std::is_lvalue_reference_v<Predicate>> WaitUntil(Predicate&& predicate)
+requires std::invocable < std::decay_t<Predicate>
+& > WaitUntilAwaiter<std::decay_t<Predicate>, !std::is_lvalue_reference_v<Predicate>> WaitUntil(Predicate&& predicate)
 {
     return WaitUntilAwaiter<std::decay_t<Predicate>, !std::is_lvalue_reference_v<Predicate>>{
         std::forward<Predicate>(predicate)};

@@ -11,8 +11,7 @@ namespace engine {
 /// Ends when every one of `tasks` has ended; then rethrows the first fault in argument order, if any. When one
 /// of them is cancelled, the WhenAll ends as cancelled too (the others run on). Values stay in the tasks' own
 /// results and are not returned. Call and await on the main loop.
-template <class... T>
-Task<void> WhenAll(Task<T>... tasks)
+template <class... T> Task<void> WhenAll(Task<T>... tasks)
 {
     std::exception_ptr firstFault;
     const auto keepFirst = [&firstFault](std::exception_ptr fault) {

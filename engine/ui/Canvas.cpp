@@ -1,10 +1,10 @@
-#include <algorithm>
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

@@ -1,12 +1,12 @@
 #pragma once
 // Root of a piece of user interface; whether it draws is separate from whether its object is active.
 
-#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 

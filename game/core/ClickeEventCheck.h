@@ -8,8 +8,7 @@
 
 struct ClickeEventCheck {
     /// A click calls `OnClick(param)` with the value `param` had now. Every binding stays; binding twice calls twice.
-    template <class T>
-    static void AddEventListener(engine::Button& button, T param, std::function<void(T)> OnClick)
+    template <class T> static void AddEventListener(engine::Button& button, T param, std::function<void(T)> OnClick)
     {
         button.onClick.Add([param = std::move(param), OnClick = std::move(OnClick)] { OnClick(param); });
     }

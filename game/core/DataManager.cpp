@@ -12,9 +12,9 @@
 #include "game/core/Util.h"
 #include "game/core/data/CreatedWeaponInfo.h"
 #include "game/core/data/Item.h"
-#include "game/ui/hud/HpBar.h"
-#include "game/ui/inventory/Inventory.h"
-#include "game/ui/inventory/Slot.h"
+#include "game/core/inventory/Inventory.h"
+#include "game/core/inventory/Slot.h"
+#include "game/interface/hud/HpBar.h"
 
 #include <algorithm>
 #include <array>
@@ -369,8 +369,8 @@ engine::Task<std::optional<T>> DataManager::LoadSaveFile(std::filesystem::path p
     if (error) {
         engine::Log::Error("The unreadable {} could not be kept aside: {}", name, error.message());
     }
-    engine::Log::Warn("{} could not be read and has no usable backup; kept it as {} and skipped it", name,
-        aside.filename().string());
+    engine::Log::Warn(
+        "{} could not be read and has no usable backup; kept it as {} and skipped it", name, aside.filename().string());
     co_return std::nullopt;
 }
 
@@ -399,8 +399,8 @@ engine::Task<bool> DataManager::LoadAndApply(std::filesystem::path path, T proto
 
 engine::Task<void> DataManager::PlayerDataLoading()
 {
-    engine::Task<bool> loadingData = LoadAndApply<JsonData>(
-        filePath, DatabasePrototype(), [this](JsonData& data) { ApplyDatabase(data); });
+    engine::Task<bool> loadingData
+        = LoadAndApply<JsonData>(filePath, DatabasePrototype(), [this](JsonData& data) { ApplyDatabase(data); });
     const bool hasDatabase = co_await std::move(loadingData);
     if (!hasDatabase) {
         // Nothing usable: a new player, as when there is no file at all.
@@ -446,8 +446,8 @@ void DataManager::ApplyDatabase(JsonData& data)
     stageIndex = std::max(data.stageIndex, 1);
     bankState = data.bankState;
     if (bankState != kBankClosed && bankState != kBankOpened) {
-        engine::Log::Warn("{}: bankState {} is neither {} nor {}; the bank is closed", fileName, bankState,
-            kBankClosed, kBankOpened);
+        engine::Log::Warn(
+            "{}: bankState {} is neither {} nor {}; the bank is closed", fileName, bankState, kBankClosed, kBankOpened);
         bankState = kBankClosed;
     }
     ShowStageIndex();
@@ -546,8 +546,8 @@ void DataManager::ApplyNewPlayer()
 {
     GameManager& hub = GameManager::Instance();
     engine::Localization& localization = engine::Localization::Current();
-    const std::string locale = localization.AvailableLocales().empty() ? std::string()
-                                                                       : localization.SelectedLocale().name;
+    const std::string locale
+        = localization.AvailableLocales().empty() ? std::string() : localization.SelectedLocale().name;
     hub.GoldAdd(kNewPlayerGold, false);
     hub.SoundValue(1.0f, 1.0f);
     hub.userLanguage = locale;
@@ -592,8 +592,8 @@ std::vector<UpgradeTotalModel> DataManager::CompleteUpgrades(
     std::vector<UpgradeTotalModel> complete;
     for (int t = 0; t < kTowerCount; ++t) {
         const std::string name(kTowerNames[static_cast<size_t>(t)]);
-        const CreatedWeaponInfo* weapon = static_cast<size_t>(t) < weapons.size() ? weapons[static_cast<size_t>(t)]
-                                                                                  : nullptr;
+        const CreatedWeaponInfo* weapon
+            = static_cast<size_t>(t) < weapons.size() ? weapons[static_cast<size_t>(t)] : nullptr;
         UpgradeTotalModel entry = NewPlayerUpgrade(name, weapon);
         const auto found = std::find_if(
             loaded.begin(), loaded.end(), [&](const UpgradeTotalModel& e) { return e.towerName == name; });
@@ -712,7 +712,8 @@ engine::Task<void> DataManager::NodeWeaponAfterLoad()
     const std::vector<SaveWeaponModel> weapons = createWeapon;
     for (const SaveWeaponModel& weapon : weapons) {
         if (!hub.loadDataWeapon.InvokeIfAny(weapon)) {
-            engine::Log::Error("No build nodes listen on loadDataWeapon; {} saved weapon(s) not rebuilt", weapons.size());
+            engine::Log::Error(
+                "No build nodes listen on loadDataWeapon; {} saved weapon(s) not rebuilt", weapons.size());
             break;
         }
     }

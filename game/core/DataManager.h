@@ -112,8 +112,9 @@ public:
     /// Writes the save files: "database.json" always (stamped with the probe's time, or "" without one),
     /// "inventory.json" when the player grid has slots, "mpadata.json" when the base was loaded or edited, "seize.json"
     /// when a star is conquered and "bank.json" while the bank grid is loaded. Every value is taken at one moment,
-    /// after the probe answered and the start-up load has ended. One save runs at a time: a save asked for while one runs runs once more after
-    /// it. Gives whether every write it attempted succeeded. Holds the application's quit until it ends.
+    /// after the probe answered and the start-up load has ended. One save runs at a time: a save asked for while one
+    /// runs runs once more after it. Gives whether every write it attempted succeeded. Holds the application's quit
+    /// until it ends.
     engine::Task<bool> SaveData();
     /// Writes "bank.json" from the bank grid's slots; nothing when there are none. Gives whether it was written
     /// (true when there was nothing to write).
@@ -128,8 +129,7 @@ public:
 
     /// Writes `record` as pretty JSON to `path` in one crash-safe whole-file write. Logs "Directory does not
     /// exist: " with the folder, or "Quintab File Save Error: " with the reason, and gives false when it could not.
-    template <RecordJson::Record T>
-    static bool DataFileSave(T& record, const std::filesystem::path& path);
+    template <RecordJson::Record T> static bool DataFileSave(T& record, const std::filesystem::path& path);
     /// Reads `path` as a T on a worker thread, resuming on the main loop. Keys missing from the file keep the
     /// values of `record`. Nothing for a missing file; for an unreadable one, nothing and the log line
     /// "Quintab File Read Error: " with the reason.
@@ -221,8 +221,7 @@ private:
     bool isLoadFinished_ = false;
 };
 
-template <RecordJson::Record T>
-bool DataManager::DataFileSave(T& record, const std::filesystem::path& path)
+template <RecordJson::Record T> bool DataManager::DataFileSave(T& record, const std::filesystem::path& path)
 {
     try {
         const std::filesystem::path folder = path.parent_path();

@@ -5,24 +5,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tasks/WaitForSeconds.h"
 #include "engine/tasks/WaitUntil.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/core/GeneralMethod.h"
 #include "game/core/interfaces/IMineralObject.h"
 #include "game/core/interfaces/IPlayerObject.h"
 #include "game/core/interfaces/IStarLink.h"
 #include "game/core/interfaces/ITower.h"
 #include "game/core/interfaces/IWeapon.h"
-#include "game/core/GeneralMethod.h"
-#include "game/ui/hud/HpBar.h"
+#include "game/interface/hud/HpBar.h"
 
 #include <array>
 #include <cmath>
@@ -249,7 +249,8 @@ int GameManager::ChooseWith(const std::vector<float>& probs, float uniform01)
     return static_cast<int>(probs.size()) - 1;
 }
 
-engine::RaycastHit2D GameManager::Raycast(engine::Vector2 pos, engine::Vector2 rayDiraction, float length, int layer) const
+engine::RaycastHit2D GameManager::Raycast(
+    engine::Vector2 pos, engine::Vector2 rayDiraction, float length, int layer) const
 {
     return engine::Physics2D::Raycast(pos, rayDiraction, length, layer);
 }
@@ -405,14 +406,17 @@ void GameManager::SceneSetUp(Util::MoveScenes sceneName)
         showStatusBar(true);
         break;
     case Util::MoveScenes::StarBase:
-    case Util::MoveScenes::StarLab: showStatusBar(false); break;
+    case Util::MoveScenes::StarLab:
+        showStatusBar(false);
+        break;
     case Util::MoveScenes::MineralSpace:
         generalMethod->AddRestResource(false);
         showStatusBar(false);
         break;
     case Util::MoveScenes::IntroScene:
     case Util::MoveScenes::Seize:
-    case Util::MoveScenes::BattlePlay: break;
+    case Util::MoveScenes::BattlePlay:
+        break;
     }
 }
 

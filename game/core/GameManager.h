@@ -6,8 +6,8 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/physics/RaycastHit2D.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Sequence.h"
@@ -186,8 +186,7 @@ public:
     /// Calls the tap interfaces of the object that was hit, in their fixed order.
     void HitChckeObject(const engine::RaycastHit2D& hit);
     /// Calls `action` with the first component of type T on the hit object, if it has one.
-    template <class T, class Action>
-    void HandleComponent(const engine::RaycastHit2D& hit, Action&& action)
+    template <class T, class Action> void HandleComponent(const engine::RaycastHit2D& hit, Action&& action)
     {
         if (hit.collider) {
             if (T* target = hit.collider->gameObject().template GetComponent<T>()) {

@@ -1,10 +1,9 @@
 #include "game/core/GeneralMethod.h"
 
-#include "game/core/GameManager.h"
-#include "game/ui/inventory/Inventory.h"
-
 #include "engine/core/Log.h"
 #include "engine/text/RichText.h"
+#include "game/core/GameManager.h"
+#include "game/core/inventory/Inventory.h"
 
 #include <array>
 
@@ -41,8 +40,8 @@ std::string GeneralMethod::FormatNumber(int64_t value)
         int64_t divisor;
         char suffix;
     };
-    static constexpr std::array<Step, 5> steps{{{1'000'000'000'000'000, 'Q'}, {1'000'000'000'000, 'T'},
-        {1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}}};
+    static constexpr std::array<Step, 5> steps{
+        {{1'000'000'000'000'000, 'Q'}, {1'000'000'000'000, 'T'}, {1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}}};
     for (const Step& step : steps) {
         if (value >= step.divisor) {
             // Exact decimal arithmetic, so a tie such as 1,125 rounds away from zero to 1.13.
@@ -58,7 +57,7 @@ std::string GeneralMethod::FormatNumber(int64_t value)
 engine::Task<bool> GeneralMethod::UpgradeItemMatching(const Item* item, int needCount)
 {
     const Inventory* inventory = GameManager::HasInstance() ? GameManager::Instance().inventory.Get() : nullptr;
-    co_return inventory != nullptr && item != nullptr && inventory->ItemTotal(item) >= needCount;
+    co_return inventory != nullptr&& item != nullptr && inventory->ItemTotal(item) >= needCount;
 }
 
 void GeneralMethod::SlotItemCountCheck(const Item* item, int count)

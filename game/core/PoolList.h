@@ -13,7 +13,10 @@
 class PoolList {
 public:
     /// `label` names the pool in log lines.
-    explicit PoolList(std::string label) : label_(std::move(label)) {}
+    explicit PoolList(std::string label)
+        : label_(std::move(label))
+    {
+    }
 
     /// Fills one queue per entry of `templates`, each instance created inactive under `parent`.
     void Fill(const std::vector<ObjectInfo>& templates, engine::Transform* parent);

@@ -98,6 +98,12 @@ void SoundManager::GameSoundSetting()
     mixer.SetFloat("BgSoundVolume", VolumeToDecibels(hub.bgSound));
 }
 
-void SoundManager::FxSoundVolume(float val) { GameManager::Instance().SoundValue(val, GameManager::Instance().bgSound); }
+void SoundManager::FxSoundVolume(float val)
+{
+    GameManager::Instance().SoundValue(val, GameManager::Instance().bgSound);
+}
 
-void SoundManager::BgSoundVolume(float val) { GameManager::Instance().SoundValue(GameManager::Instance().fxSound, val); }
+void SoundManager::BgSoundVolume(float val)
+{
+    GameManager::Instance().SoundValue(GameManager::Instance().fxSound, val);
+}

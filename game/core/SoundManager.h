@@ -33,7 +33,8 @@ public:
     static Sound& Entry(std::vector<Sound>& sounds, int num, const char* list);
     /// Gives every entry a source on a new child of `parent` named "[i kind] name", routed to the first mixer
     /// group matching `group`; a mixer without such a group is a fault.
-    static void CreateSources(std::vector<Sound>& sounds, const char* kind, const char* group, engine::Transform& parent);
+    static void CreateSources(
+        std::vector<Sound>& sounds, const char* kind, const char* group, engine::Transform& parent);
 
 protected:
     void Start() override;

@@ -1,19 +1,19 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/core/Util.h"
-#include "game/core/GameManager.h"
-#include "game/scenes/HubBuilder.h"
 #include "engine/core/Template.h"
 #include "engine/localization/LocalizedText.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/GameManager.h"
 #include "game/core/ObjectPool.h"
-#include "game/ui/hud/ClickAniamtion.h"
-#include "game/ui/hud/DamageText.h"
+#include "game/core/Util.h"
+#include "game/interface/hud/ClickAniamtion.h"
+#include "game/interface/hud/DamageText.h"
+#include "game/scenes/HubBuilder.h"
 
 #include <string>
 
@@ -30,8 +30,8 @@ engine::Camera& BuildCamera()
     return camera;
 }
 
-engine::SpriteRenderer& BuildSprite(const char* name, const char* sprite, const char* layer, engine::Vector2 size,
-    engine::Transform* parent = nullptr)
+engine::SpriteRenderer& BuildSprite(
+    const char* name, const char* sprite, const char* layer, engine::Vector2 size, engine::Transform* parent = nullptr)
 {
     engine::GameObject& object = engine::GameObject::Create(name, parent);
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -100,8 +100,8 @@ void BuildObjectPool()
 {
     engine::GameObject& object = engine::GameObject::Create("ObjectPool");
     auto& pool = object.AddComponent<ObjectPool>();
-    pool.gameObjectPool = {{"tap marker", std::string(tapMarkerTemplate), 4},
-        {"damage number", std::string(damageNumberTemplate), 4}};
+    pool.gameObjectPool
+        = {{"tap marker", std::string(tapMarkerTemplate), 4}, {"damage number", std::string(damageNumberTemplate), 4}};
     pool.gamePoolParent = &object.transform();
     pool.effectPoolParent = &object.transform();
 }
@@ -117,8 +117,7 @@ void BuildPlaceholder(std::string_view sceneName)
     titleText.bold = true;
     titleText.color = {0.85f, 0.95f, 1.0f, 1.0f};
     titleText.sortingLayerName = "Object";
-    title.AddComponent<engine::LocalizedText>().SetEntry(
-        std::string(Util::uiTable), "scene_" + std::string(sceneName));
+    title.AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), "scene_" + std::string(sceneName));
     engine::GameObject& note = engine::GameObject::Create("SceneNote");
     note.transform().localPosition = {0.0f, -0.6f, 0.0f};
     auto& noteText = note.AddComponent<engine::TextMesh>();

@@ -16,7 +16,8 @@ inline constexpr std::string_view bootScene = "Boot";
 inline constexpr std::string_view tapMarkerTemplate = "TapMarker";
 inline constexpr std::string_view damageNumberTemplate = "DamageNumber";
 
-/// Registers the pool templates and every scene with `scenes`; builders read their data from `tables`, which must outlive them.
+/// Registers the pool templates and every scene with `scenes`; builders read their data from `tables`, which must
+/// outlive them.
 void Register(engine::SceneManager& scenes, const GameTables& tables);
 
 } // namespace GameScenes

@@ -1,37 +1,36 @@
 #include "game/scenes/HubBuilder.h"
 
-#include "game/scenes/InventoryWindow.h"
-#include "game/ui/MessageBox.h"
-#include "game/ui/inventory/Inventory.h"
-#include "game/scenes/MessagePanel.h"
-#include "game/scenes/PersistenceBuilder.h"
-
+#include "engine/audio/Audio.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "engine/audio/Audio.h"
 #include "game/core/GeneralMethod.h"
+#include "game/core/MessageBox.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Util.h"
 #include "game/core/data/GameTables.h"
-#include "engine/localization/LocalizedText.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "game/ui/help/HelpBox.h"
-#include "game/ui/hud/GoldUI.h"
-#include "game/ui/hud/HpBar.h"
-#include "game/ui/notice/NoticeReader.h"
+#include "game/core/inventory/Inventory.h"
+#include "game/interface/help/HelpBox.h"
+#include "game/interface/hud/GoldUI.h"
+#include "game/interface/hud/HpBar.h"
+#include "game/interface/notice/NoticeReader.h"
+#include "game/scenes/InventoryWindow.h"
+#include "game/scenes/MessagePanel.h"
+#include "game/scenes/PersistenceBuilder.h"
 
 #include <string>
 
 namespace HubBuilder {
 namespace {
 
-engine::RectTransform& Element(const char* name, engine::Transform& parent, engine::Vector2 anchor,
-    engine::Vector2 position, engine::Vector2 size)
+engine::RectTransform& Element(
+    const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
 {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -83,19 +82,19 @@ HelpBox& BuildHelpWindow(engine::Transform& canvas, engine::GameObject*& cover)
     engine::RectTransform& windowRect = Element("HelpBox", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {1200.0f, 760.0f});
     Picture(windowRect, "hud_window_frame", true);
     auto& box = windowRect.gameObject().AddComponent<HelpBox>();
-    engine::RectTransform& title = Element("Title", windowRect.transform(), {0.5f, 1.0f}, {0.0f, -20.0f},
-        {1000.0f, 80.0f});
+    engine::RectTransform& title
+        = Element("Title", windowRect.transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {1000.0f, 80.0f});
     Caption(title.transform(), "hud_help_title", 48.0f);
     const char* pageKeys[] = {"hud_help_tab_home", "hud_help_tab_mining", "hud_help_tab_base"};
     for (int i = 0; i < 3; ++i) {
-        engine::RectTransform& page = Element(fmt::format("Page{}", i).c_str(), windowRect.transform(),
-            {0.5f, 0.5f}, {0.0f, -40.0f}, {1100.0f, 560.0f});
+        engine::RectTransform& page = Element(
+            fmt::format("Page{}", i).c_str(), windowRect.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {1100.0f, 560.0f});
         Caption(page.transform(), pageKeys[i], 40.0f);
         page.gameObject().SetActive(i == 0);
         box.content.push_back(&page.gameObject());
     }
-    engine::RectTransform& upgrade = Element("UpgradeItemInfo", windowRect.transform(), {0.5f, 0.5f},
-        {0.0f, -40.0f}, {1100.0f, 560.0f});
+    engine::RectTransform& upgrade
+        = Element("UpgradeItemInfo", windowRect.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {1100.0f, 560.0f});
     upgrade.transform().localScale = {1.0f, 0.0f, 1.0f};
     box.upgradeItemInfo = &upgrade.gameObject();
     windowRect.transform().localScale = {0.0f, 1.0f, 1.0f};
@@ -112,8 +111,7 @@ NoticeReader& BuildNoticeBoard(engine::Transform& canvas)
     engine::RectTransform& board
         = Element("NoticeBoard", readerObject.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 700.0f});
     Picture(board, "hud_window_frame", true);
-    engine::RectTransform& title
-        = Element("Title", board.transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 80.0f});
+    engine::RectTransform& title = Element("Title", board.transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 80.0f});
     Caption(title.transform(), "hud_notice_title", 48.0f);
     board.transform().localScale = {0.0f, 1.0f, 1.0f};
     reader.noticeBoard = &board.gameObject();
@@ -146,8 +144,8 @@ HpBar& BuildHpBar(engine::Transform& canvas)
     auto& bar = barRect.gameObject().AddComponent<HpBar>();
     bar.slider = &slider;
     bar.fill = &fill;
-    bar.gradient.keys = {{0.0f, {0.93f, 0.22f, 0.25f, 1.0f}}, {0.5f, {1.0f, 0.78f, 0.2f, 1.0f}},
-        {1.0f, {0.25f, 0.9f, 0.55f, 1.0f}}};
+    bar.gradient.keys
+        = {{0.0f, {0.93f, 0.22f, 0.25f, 1.0f}}, {0.5f, {1.0f, 0.78f, 0.2f, 1.0f}}, {1.0f, {0.25f, 0.9f, 0.55f, 1.0f}}};
     fill.color = bar.gradient.Evaluate(1.0f);
 
     engine::Button& helpButton

@@ -10,12 +10,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/LocalizeView.h"
 #include "game/core/Util.h"
-#include "game/interface/DropDownItem.h"
-#include "game/ui/inventory/DragSlot.h"
-#include "game/ui/inventory/Inventory.h"
-#include "game/ui/inventory/InventoryButton.h"
-#include "game/ui/inventory/ItemMenu.h"
-#include "game/ui/inventory/Slot.h"
+#include "game/core/inventory/DragSlot.h"
+#include "game/core/inventory/DropDownItem.h"
+#include "game/core/inventory/Inventory.h"
+#include "game/core/inventory/InventoryButton.h"
+#include "game/core/inventory/ItemMenu.h"
+#include "game/core/inventory/Slot.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +54,10 @@ engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 anchor, 
     return rect;
 }
 
-engine::GameObject& Child(engine::Transform& parent, const std::string& name) { return engine::GameObject::Create(name, &parent); }
+engine::GameObject& Child(engine::Transform& parent, const std::string& name)
+{
+    return engine::GameObject::Create(name, &parent);
+}
 
 engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bool isRaycastTarget)
 {

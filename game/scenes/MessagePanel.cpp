@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/LocalizeView.h"
-#include "game/ui/MessageBox.h"
+#include "game/core/MessageBox.h"
 
 #include <string>
 
@@ -92,9 +92,8 @@ MessageBox* Build(engine::Transform& canvas)
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
     box.imageIcon = &iconImage;
-    LocalizeView& title = AddLocalizedLine(
-        header.transform(), "TitleText", {116.0f, 0.0f}, {kLineWidth - 116.0f, 96.0f}, 40.0f,
-        engine::TextAnchor::MiddleLeft);
+    LocalizeView& title = AddLocalizedLine(header.transform(), "TitleText", {116.0f, 0.0f},
+        {kLineWidth - 116.0f, 96.0f}, 40.0f, engine::TextAnchor::MiddleLeft);
     auto* titleLabel = title.GetComponent<engine::Text>();
     titleLabel->bold = true;
     titleLabel->color = kTitleColor;
@@ -104,8 +103,8 @@ MessageBox* Build(engine::Transform& canvas)
         body.transform(), "MessageText", {0.0f, 0.0f}, {kLineWidth, 104.0f}, 34.0f, engine::TextAnchor::MiddleCenter);
     box.infoText = &AddLocalizedLine(
         body.transform(), "InfoText", {0.0f, 0.0f}, {kLineWidth, 72.0f}, 32.0f, engine::TextAnchor::MiddleCenter);
-    engine::Text& gold =
-        AddLine(body.transform(), "GoldText", {0.0f, 0.0f}, {kLineWidth, 56.0f}, 44.0f, engine::TextAnchor::MiddleCenter);
+    engine::Text& gold = AddLine(
+        body.transform(), "GoldText", {0.0f, 0.0f}, {kLineWidth, 56.0f}, 44.0f, engine::TextAnchor::MiddleCenter);
     gold.bold = true;
     box.goldText = &gold;
 

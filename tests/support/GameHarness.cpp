@@ -20,7 +20,8 @@ std::unique_ptr<GameTables> LoadShippedTables()
 } // namespace
 
 GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed)
-    : EngineHarness(seed), tables_(LoadShippedTables())
+    : EngineHarness(seed)
+    , tables_(LoadShippedTables())
 {
     previousHttp_ = &engine::HttpClient::Current();
     engine::HttpClient::SetCurrent(&http_);

@@ -4,7 +4,8 @@
 
 namespace support {
 
-ShotImage::ShotImage(const std::filesystem::path& png) : surface_(IMG_Load(png.string().c_str()), SDL_FreeSurface)
+ShotImage::ShotImage(const std::filesystem::path& png)
+    : surface_(IMG_Load(png.string().c_str()), SDL_FreeSurface)
 {
     if (surface_) {
         surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));

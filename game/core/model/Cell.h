@@ -10,8 +10,7 @@ struct Cell {
 
     bool operator==(const Cell&) const = default;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("x", x);
         v("y", y);

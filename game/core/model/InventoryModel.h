@@ -11,8 +11,7 @@ struct InventoryModel {
     std::vector<int32_t> invenArrayNumber;
     std::vector<int32_t> invenItemNumber;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("invenItemID", invenItemID);
         v("invenArrayNumber", invenArrayNumber);

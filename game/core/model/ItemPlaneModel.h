@@ -1,8 +1,8 @@
 #pragma once
 // Which crafting panel belongs to which placed base item; kept in memory only.
 
-#include "game/core/model/Cell.h"
 #include "engine/core/Ref.h"
+#include "game/core/model/Cell.h"
 
 class ItemCreateTime;
 

@@ -14,8 +14,7 @@ struct SeizeUpgradeData {
     float starPoint = 0.0f;
     float nowStarPoint = 0.0f;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("laserDamage", laserDamage);
         v("gunDamage", gunDamage);
@@ -31,8 +30,7 @@ struct SaveWeaponModel {
     int32_t nodeIndex = 0;
     std::string weaponId;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("nodeIndex", nodeIndex);
         v("weaponId", weaponId);
@@ -46,8 +44,7 @@ struct UpgradeModel {
     int32_t upgradeCost = 0;
     float upgradeValue = 0.0f;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("upgradName", upgradName);
         v("upgradCount", upgradCount);
@@ -61,8 +58,7 @@ struct UpgradeTotalModel {
     std::string towerName;
     std::vector<UpgradeModel> upgradeModelData;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("towerName", towerName);
         v("upgradeModelData", upgradeModelData);
@@ -81,8 +77,7 @@ struct MiningJsonData {
     float miningCount = 0.0f;
     float miningSpeedUpgrade = 0.0f;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("itemID", itemID);
         v("shipNo", shipNo);
@@ -114,8 +109,7 @@ struct JsonData {
     std::vector<UpgradeTotalModel> upgradeTM;
     std::vector<MiningJsonData> miningData;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("gold", gold);
         v("fxSound", fxSound);

@@ -11,8 +11,7 @@ struct TileBaseModel {
     Cell pos;
     std::string tileBase;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("pos", pos);
         v("tileBase", tileBase);
@@ -29,8 +28,7 @@ struct CreateItemModel {
     bool isPowerChcek = false;
     int32_t itemIndex = -1;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("pos", pos);
         v("itemId", itemId);
@@ -48,8 +46,7 @@ struct MapJsonData {
     std::vector<TileBaseModel> tileBaseData;
     std::vector<CreateItemModel> mpaItemData;
 
-    template <class V>
-    void Visit(V&& v)
+    template <class V> void Visit(V&& v)
     {
         v("tileBaseData", tileBaseData);
         v("mpaItemData", mpaItemData);

@@ -21,7 +21,10 @@ struct Report {
 };
 
 template <class T>
-concept Record = requires(T& r) { r.Visit([](const char*, auto&) {}); };
+concept Record = requires(T& r)
+{
+    r.Visit([](const char*, auto&) {});
+};
 
 /// A float as the shortest decimal that reads back to the same 32-bit value.
 Json FloatValue(float value, const std::string& path, Report& report);
@@ -31,25 +34,22 @@ bool ReadFloat(const Json& j, float& out);
 bool ReadInt32(const Json& j, int32_t& out);
 bool ReadInt64(const Json& j, int64_t& out);
 
-template <class T>
-Json ToJson(T& value, const std::string& path, Report& report);
+template <class T> Json ToJson(T& value, const std::string& path, Report& report);
 
-template <class T>
-void FromJson(const Json& j, T& value, const std::string& path, Report& report);
+template <class T> void FromJson(const Json& j, T& value, const std::string& path, Report& report);
 
 namespace detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {
+};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {
+};
 
 inline std::string Join(const std::string& path, const char* name) { return path.empty() ? name : path + "." + name; }
 
 } // namespace detail
 
-template <class T>
-Json ToJson(T& value, const std::string& path, Report& report)
+template <class T> Json ToJson(T& value, const std::string& path, Report& report)
 {
     if constexpr (std::is_same_v<T, bool>) {
         return value;
@@ -68,13 +68,13 @@ Json ToJson(T& value, const std::string& path, Report& report)
     } else {
         static_assert(Record<T>, "a saved field must be a number, bool, string, list or record");
         Json object = Json::object();
-        value.Visit([&](const char* name, auto& field) { object[name] = ToJson(field, detail::Join(path, name), report); });
+        value.Visit(
+            [&](const char* name, auto& field) { object[name] = ToJson(field, detail::Join(path, name), report); });
         return object;
     }
 }
 
-template <class T>
-void FromJson(const Json& j, T& value, const std::string& path, Report& report)
+template <class T> void FromJson(const Json& j, T& value, const std::string& path, Report& report)
 {
     auto wrongType = [&](const char* expected) {
         report.problems.push_back(path + ": expected " + expected + ", found " + j.type_name());
@@ -137,16 +137,11 @@ void FromJson(const Json& j, T& value, const std::string& path, Report& report)
 }
 
 /// The record as pretty JSON text: 4-space indent, keys in declared order.
-template <Record R>
-std::string Write(R& record, Report& report)
-{
-    return Dump(ToJson(record, "", report), report);
-}
+template <Record R> std::string Write(R& record, Report& report) { return Dump(ToJson(record, "", report), report); }
 
 /// Fills `record` from JSON text. Returns false (with the parser's message in `report`) when the text is not
 /// JSON or not an object; field problems are reported but the rest of the record is still read.
-template <Record R>
-bool Read(const std::string& text, R& record, Report& report)
+template <Record R> bool Read(const std::string& text, R& record, Report& report)
 {
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {

@@ -7,9 +7,5 @@
 struct SeizeJsonData {
     std::vector<std::string> seizeJsonData;
 
-    template <class V>
-    void Visit(V&& v)
-    {
-        v("seizeJsonData", seizeJsonData);
-    }
+    template <class V> void Visit(V&& v) { v("seizeJsonData", seizeJsonData); }
 };

@@ -84,7 +84,8 @@ TEST(InputScript, ADragPressesMovesEvenlyOnceAFrameAndReleasesAtItsEnd)
     }
     // The press has a frame of its own, then 0.1 s of moves (5 frames), the last one with the release; the log step
     // after it waits for the next frame, which ends the script.
-    EXPECT_EQ(done, (std::vector<std::string>{"press 100", "move 120", "move 140", "move 160", "move 180", "move 200",
-                        "release 200"}));
+    EXPECT_EQ(done,
+        (std::vector<std::string>{
+            "press 100", "move 120", "move 140", "move 160", "move 180", "move 200", "release 200"}));
     EXPECT_EQ(frames, 1 + 5);
 }

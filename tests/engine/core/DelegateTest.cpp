@@ -1,4 +1,5 @@
 #include "engine/core/Delegate.h"
+
 #include "engine/core/Lifetime.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,14 @@ TEST(Delegate, CallsHandlersInOrderAndValueSlotsReturnTheLastResult)
 {
     Delegate<int(int)> slot("objectPool");
     std::vector<int> calls;
-    slot.Add([&](int v) { calls.push_back(1); return v + 1; });
-    slot.Add([&](int v) { calls.push_back(2); return v * 10; });
+    slot.Add([&](int v) {
+        calls.push_back(1);
+        return v + 1;
+    });
+    slot.Add([&](int v) {
+        calls.push_back(2);
+        return v * 10;
+    });
     EXPECT_EQ(slot.Invoke(4), 40);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 }

@@ -18,7 +18,10 @@ std::vector<std::string> journal;
 // Writes every lifecycle call it receives into the journal as "<name>.<hook>".
 class Recorder : public Component {
 public:
-    explicit Recorder(std::string label) : label_(std::move(label)) {}
+    explicit Recorder(std::string label)
+        : label_(std::move(label))
+    {
+    }
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onAwake;
 
@@ -173,8 +176,9 @@ TEST_F(Lifecycle, DestroyRunsDisableThenDestroyAtEndOfFrameAndEmptiesHandles)
     });
     Take();
     h.Step();
-    EXPECT_EQ(Take(), (Lines{"O.Start", "Kid.Start", "O.Update", "Kid.Update", "O.OnDisable", "Kid.OnDisable",
-                          "O.OnDestroy", "Kid.OnDestroy"}));
+    EXPECT_EQ(Take(),
+        (Lines{"O.Start", "Kid.Start", "O.Update", "Kid.Update", "O.OnDisable", "Kid.OnDisable", "O.OnDestroy",
+            "Kid.OnDestroy"}));
     EXPECT_FALSE(object);
     EXPECT_FALSE(child);
     EXPECT_THROW(child->enabled(), Fault);

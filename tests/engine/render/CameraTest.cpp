@@ -15,7 +15,7 @@ struct ConversionCase {
     int height;
     float orthographicSize;
     Vector3 cameraPosition;
-    Vector3 screen;        ///< pixels, y down
+    Vector3 screen; ///< pixels, y down
     Vector3 expectedWorld; ///< world units, y up
     Vector3 expectedViewport;
 };
@@ -27,7 +27,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance, const char* w
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-class CameraConversions : public ::testing::TestWithParam<ConversionCase> {};
+class CameraConversions : public ::testing::TestWithParam<ConversionCase> { };
 
 TEST_P(CameraConversions, ScreenWorldAndViewportAgreeAndRoundTrip)
 {
@@ -60,12 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CameraConversions,
     ::testing::Values(
         ConversionCase{"centre", 1280, 720, 5.0f, {0, 0, -10}, {640, 360, 10}, {0, 0, 0}, {0.5f, 0.5f, 10}},
         ConversionCase{"top-left corner", 1280, 720, 5.0f, {0, 0, -10}, {0, 0, 10}, {-80.0f / 9.0f, 5, 0}, {0, 1, 10}},
-        ConversionCase{"bottom-right corner", 1280, 720, 5.0f, {0, 0, -10}, {1280, 720, 0}, {80.0f / 9.0f, -5, -10},
-            {1, 0, 0}},
+        ConversionCase{
+            "bottom-right corner", 1280, 720, 5.0f, {0, 0, -10}, {1280, 720, 0}, {80.0f / 9.0f, -5, -10}, {1, 0, 0}},
         ConversionCase{"quarter point", 1280, 720, 5.0f, {0, 0, -10}, {320, 180, 10}, {-40.0f / 9.0f, 2.5f, 0},
             {0.25f, 0.75f, 10}},
-        ConversionCase{"zoomed in", 1920, 1080, 2.6f, {0, 0, -10}, {1920, 0, 10}, {2.6f * 16.0f / 9.0f, 2.6f, 0},
-            {1, 1, 10}},
+        ConversionCase{
+            "zoomed in", 1920, 1080, 2.6f, {0, 0, -10}, {1920, 0, 10}, {2.6f * 16.0f / 9.0f, 2.6f, 0}, {1, 1, 10}},
         ConversionCase{"moved camera", 1280, 720, 5.0f, {3, -2, -10}, {640, 360, 10}, {3, -2, 0}, {0.5f, 0.5f, 10}},
         ConversionCase{"moved and zoomed", 1920, 1080, 2.6f, {-4, 7.5f, -10}, {480, 810, 10},
             {-4 - 1.3f * 16.0f / 9.0f, 7.5f - 1.3f, 0}, {0.25f, 0.25f, 10}},

@@ -1,7 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "RenderFixture.h"
 #include "engine/core/Time.h"
+
+#include "RenderFixture.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct EmissionCase {
     int expected;
 };
 
-class ParticleEmission : public ParticleSystemTest, public ::testing::WithParamInterface<EmissionCase> {};
+class ParticleEmission : public ParticleSystemTest, public ::testing::WithParamInterface<EmissionCase> { };
 
 TEST_P(ParticleEmission, EmitsAKnownNumberOfParticles)
 {

@@ -8,8 +8,9 @@
 #include "support/EngineHarness.h"
 #include "support/TempDir.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <SDL_image.h>
 
 #include <cmath>
 #include <fstream>
@@ -86,11 +87,16 @@ public:
 
     RenderFixture()
     {
-        WriteSvg("red", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height="100" fill="#ff0000"/></svg>)");
-        WriteSvg("white", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height="100" fill="#ffffff"/></svg>)");
-        WriteSvg("halves", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
-        WriteSvg("wide", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100"><rect width="200" height="100" fill="#00ff00"/></svg>)");
-        WriteSvg("missing", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height="100" fill="#ff00ff"/></svg>)");
+        WriteSvg("red",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height="100" fill="#ff0000"/></svg>)");
+        WriteSvg("white",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height="100" fill="#ffffff"/></svg>)");
+        WriteSvg("halves",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
+        WriteSvg("wide",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100"><rect width="200" height="100" fill="#00ff00"/></svg>)");
+        WriteSvg("missing",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height="100" fill="#ff00ff"/></svg>)");
         renderer().SetArtRoot(art_.path());
         renderer().SetHeadlessSize(kWidth, kHeight);
         engine::SortingLayers::ResetToDefault();

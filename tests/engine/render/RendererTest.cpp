@@ -1,8 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include "RenderFixture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "RenderFixture.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ struct FlipCase {
     bool isMirrored;
 };
 
-class SpriteFlip : public RenderFixture, public ::testing::WithParamInterface<FlipCase> {};
+class SpriteFlip : public RenderFixture, public ::testing::WithParamInterface<FlipCase> { };
 
 TEST_P(SpriteFlip, MirrorsTheSprite)
 {

@@ -1,7 +1,8 @@
 #include "engine/core/DataDir.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <SDL_image.h>
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,8 @@
 #include "engine/render/SpriteAtlas.h"
 
-#include "RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "RenderFixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ struct SizeCase {
     std::optional<engine::Vector2> expected; ///< nullopt: no usable size
 };
 
-class SvgHeaderSizes : public ::testing::TestWithParam<SizeCase> {};
+class SvgHeaderSizes : public ::testing::TestWithParam<SizeCase> { };
 
 TEST_P(SvgHeaderSizes, ReadsTheDeclaredSize)
 {
@@ -34,9 +34,8 @@ TEST_P(SvgHeaderSizes, ReadsTheDeclaredSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SvgHeaderSizes,
-    ::testing::Values(
-        SizeCase{"viewBoxOnly", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 128"></svg>)",
-            engine::Vector2{256, 128}},
+    ::testing::Values(SizeCase{"viewBoxOnly", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 128"></svg>)",
+                          engine::Vector2{256, 128}},
         SizeCase{"viewBoxWithCommasAndOffset", R"(<svg viewBox="-10,-20, 64.5,32"/>)", engine::Vector2{64.5f, 32}},
         SizeCase{"widthHeightOnly", R"(<svg width="48" height="24"><rect/></svg>)", engine::Vector2{48, 24}},
         SizeCase{"pixelUnits", R"(<svg width="48px" height="24px"></svg>)", engine::Vector2{48, 24}},
@@ -47,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SvgHeaderSizes,
         SizeCase{"declarationAndCommentFirst",
             R"(<?xml version="1.0"?><!-- <svg viewBox="0 0 1 1"> --><svg viewBox="0 0 30 40"></svg>)",
             engine::Vector2{30, 40}},
-        SizeCase{"quotedAngleBracketInsideTag", R"(<svg data-x="a>b" viewBox="0 0 8 9"></svg>)",
-            engine::Vector2{8, 9}},
+        SizeCase{"quotedAngleBracketInsideTag", R"(<svg data-x="a>b" viewBox="0 0 8 9"></svg>)", engine::Vector2{8, 9}},
         SizeCase{"badViewBoxFallsBackToWidthHeight", R"(<svg viewBox="0 0 0 10" width="5" height="6"></svg>)",
             engine::Vector2{5, 6}},
         SizeCase{"percentIsNotASize", R"(<svg width="100%" height="100%"></svg>)", std::nullopt},

@@ -1,8 +1,9 @@
 #include "engine/render/TextMesh.h"
 
-#include "RenderFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Font.h"
+
+#include "RenderFixture.h"
 
 namespace {
 

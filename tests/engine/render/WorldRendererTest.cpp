@@ -1,7 +1,8 @@
 #include "engine/render/WorldRenderer.h"
 
-#include "RenderFixture.h"
 #include "engine/core/Fault.h"
+
+#include "RenderFixture.h"
 
 #include <string>
 
@@ -12,7 +13,11 @@ using rendertest::RenderFixture;
 /// Draws nothing; writes its letter into the shared record when drawn, so a frame's order can be read.
 class Probe : public engine::WorldRenderer {
 public:
-    Probe(char letter, std::string* record) : letter_(letter), record_(record) {}
+    Probe(char letter, std::string* record)
+        : letter_(letter)
+        , record_(record)
+    {
+    }
     void Draw(engine::RenderContext&, const engine::Camera&) override
     {
         if (isFaulty) {
@@ -35,12 +40,12 @@ struct Placement {
 
 struct SortCase {
     const char* name;
-    Placement first;  ///< created first, letter 'a'
+    Placement first; ///< created first, letter 'a'
     Placement second; ///< created second, letter 'b'
     const char* expected;
 };
 
-class WorldRendererSorting : public RenderFixture, public ::testing::WithParamInterface<SortCase> {};
+class WorldRendererSorting : public RenderFixture, public ::testing::WithParamInterface<SortCase> { };
 
 TEST_P(WorldRendererSorting, DrawsByLayerThenOrderThenDepthThenCreation)
 {
@@ -60,8 +65,7 @@ TEST_P(WorldRendererSorting, DrawsByLayerThenOrderThenDepthThenCreation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorldRendererSorting,
-    ::testing::Values(
-        SortCase{"LayerBeatsOrder", {"Object", -50, 0}, {"Background", 50, 0}, "ba"},
+    ::testing::Values(SortCase{"LayerBeatsOrder", {"Object", -50, 0}, {"Background", 50, 0}, "ba"},
         SortCase{"LaterLayerOnTop", {"Effect", 0, 0}, {"Default", 0, 0}, "ba"},
         SortCase{"OrderWithinALayer", {"Default", 3, 0}, {"Default", 2, 0}, "ba"},
         SortCase{"NegativeOrder", {"Default", 0, 0}, {"Default", -1, 0}, "ba"},

@@ -5,7 +5,6 @@
 #include "engine/tasks/WaitForSeconds.h"
 
 #include "TaskFrames.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -27,10 +26,7 @@ Task<int> Charge(int amount)
     co_return amount;
 }
 
-Task<void> Fire(int& shots)
-{
-    shots += co_await Charge(1);
-}
+Task<void> Fire(int& shots) { shots += co_await Charge(1); }
 
 TEST_F(FramePoolTest, StartingRoutinesAndTasksOverAndOverReusesTheirFrames)
 {

@@ -9,7 +9,6 @@
 #include "engine/tasks/WaitUntil.h"
 
 #include "TaskFrames.h"
-
 #include <gtest/gtest.h>
 
 #include <concepts>
@@ -37,15 +36,17 @@ private:
 /// An awaiter built by a constructor that keeps its own share of the flag while it waits.
 class FlagAwaiter {
 public:
-    explicit FlagAwaiter(std::shared_ptr<bool> flag) : flag_(std::move(flag)) {}
+    explicit FlagAwaiter(std::shared_ptr<bool> flag)
+        : flag_(std::move(flag))
+    {
+    }
 
     bool await_ready() const noexcept { return *flag_; }
-    template <std::derived_from<PromiseBase> Promise>
-    void await_suspend(std::coroutine_handle<Promise> awaiting) const
+    template <std::derived_from<PromiseBase> Promise> void await_suspend(std::coroutine_handle<Promise> awaiting) const
     {
         Scheduler::Current().Enqueue(awaiting.promise(), WaitKind::Poll, 0.0f, &IsSet, flag_.get());
     }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 
 private:
     static bool IsSet(void* flag, std::uint64_t /*tick*/) noexcept { return *static_cast<const bool*>(flag); }
@@ -58,12 +59,11 @@ struct HeldFlag {
     std::shared_ptr<bool> flag;
 
     bool await_ready() const noexcept { return *flag; }
-    template <std::derived_from<PromiseBase> Promise>
-    void await_suspend(std::coroutine_handle<Promise> awaiting) const
+    template <std::derived_from<PromiseBase> Promise> void await_suspend(std::coroutine_handle<Promise> awaiting) const
     {
         FlagAwaiter{flag}.await_suspend(awaiting);
     }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 /// A predicate object that owns a share of the flag.
@@ -76,64 +76,56 @@ constexpr WaitForSeconds kShortWait = Wait(0.04f);
 
 // Every shape takes the owner and token (used by Tasks; Routines get theirs from the RoutineSet), its own share of
 // the flag, the door and a counter of resumptions past the wait.
-#define SHAPE_PARAMS                                                                                 \
-    [[maybe_unused]] LifeToken owner, [[maybe_unused]] CancellationToken token,                  \
-        [[maybe_unused]] std::shared_ptr<bool> flag, [[maybe_unused]] const Door& door, int& resumed
+#define SHAPE_PARAMS                                                                                                   \
+    [[maybe_unused]] LifeToken owner, [[maybe_unused]] CancellationToken token,                                        \
+        [[maybe_unused]] std::shared_ptr<bool> flag, [[maybe_unused]] const Door &door, int &resumed
 
-template <class Coroutine>
-Coroutine ByReferenceCapture(SHAPE_PARAMS)
+template <class Coroutine> Coroutine ByReferenceCapture(SHAPE_PARAMS)
 {
     co_await WaitUntil([&flag] { return *flag; });
     ++resumed;
 }
 
-template <class Coroutine>
-Coroutine PlainValueCapture(SHAPE_PARAMS)
+template <class Coroutine> Coroutine PlainValueCapture(SHAPE_PARAMS)
 {
     co_await WaitUntil([isSet = flag.get()] { return *isSet; });
     ++resumed;
 }
 
-template <class Coroutine>
-Coroutine NamedOwningPredicate(SHAPE_PARAMS)
+template <class Coroutine> Coroutine NamedOwningPredicate(SHAPE_PARAMS)
 {
     const auto isSet = [flag] { return *flag; };
     co_await WaitUntil(isSet);
     ++resumed;
 }
 
-template <class Coroutine>
-Coroutine NamedOwningFunctor(SHAPE_PARAMS)
+template <class Coroutine> Coroutine NamedOwningFunctor(SHAPE_PARAMS)
 {
     const IsFlagSet isSet{flag};
     co_await WaitUntil(isSet);
     ++resumed;
 }
 
-template <class Coroutine>
-Coroutine ConstructedAwaiter(SHAPE_PARAMS)
+template <class Coroutine> Coroutine ConstructedAwaiter(SHAPE_PARAMS)
 {
     co_await FlagAwaiter{flag};
     ++resumed;
 }
 
-template <class Coroutine>
-Coroutine NamedAggregateAwaiter(SHAPE_PARAMS)
+template <class Coroutine> Coroutine NamedAggregateAwaiter(SHAPE_PARAMS)
 {
     HeldFlag held{flag};
     co_await held;
     ++resumed;
 }
 
-template <class Coroutine>
-Coroutine CompletionFromACall(SHAPE_PARAMS)
+template <class Coroutine> Coroutine CompletionFromACall(SHAPE_PARAMS)
 {
     co_await door.AwaitOpened();
     ++resumed;
 }
 
-template <class Coroutine>
-Coroutine WaitConstantInALoop(SHAPE_PARAMS)
+template <class Coroutine> Coroutine WaitConstantInALoop(SHAPE_PARAMS)
 {
     while (!*flag) {
         co_await kShortWait;
@@ -141,14 +133,13 @@ Coroutine WaitConstantInALoop(SHAPE_PARAMS)
     ++resumed;
 }
 
-Task<void> FlagTask([[maybe_unused]] LifeToken owner, [[maybe_unused]] CancellationToken token,
-    std::shared_ptr<bool> flag)
+Task<void> FlagTask(
+    [[maybe_unused]] LifeToken owner, [[maybe_unused]] CancellationToken token, std::shared_ptr<bool> flag)
 {
     co_await FlagAwaiter{flag};
 }
 
-template <class Coroutine>
-Coroutine NestedTask(SHAPE_PARAMS)
+template <class Coroutine> Coroutine NestedTask(SHAPE_PARAMS)
 {
     co_await FlagTask(owner, token, flag);
     ++resumed;
@@ -197,8 +188,8 @@ std::vector<AwaitCase> AllCases()
         {"NestedTask", &NestedTask<Routine>, &NestedTask<Task<void>>, true},
         {"NestedRoutine", &NestedRoutine, nullptr}, // only a routine can await a routine
     };
-    const std::pair<Ending, const char*> endings[] = {
-        {Ending::RunsToTheEnd, "RunsToTheEnd"}, {Ending::Stopped, "Stopped"}, {Ending::OwnerKilled, "OwnerKilled"}};
+    const std::pair<Ending, const char*> endings[]
+        = {{Ending::RunsToTheEnd, "RunsToTheEnd"}, {Ending::Stopped, "Stopped"}, {Ending::OwnerKilled, "OwnerKilled"}};
     std::vector<AwaitCase> cases;
     for (const Shape& shape : shapes) {
         for (const auto& [ending, endingName] : endings) {
@@ -206,8 +197,8 @@ std::vector<AwaitCase> AllCases()
             cases.push_back({shape.name + std::string("_InRoutine") + suffix, shape.routine, nullptr, ending,
                 shape.isAwaitingATask});
             if (shape.task != nullptr) {
-                cases.push_back({shape.name + std::string("_InTask") + suffix, nullptr, shape.task, ending,
-                    shape.isAwaitingATask});
+                cases.push_back(
+                    {shape.name + std::string("_InTask") + suffix, nullptr, shape.task, ending, shape.isAwaitingATask});
             }
         }
     }
@@ -288,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AwaitedShapeTest, ::testing::ValuesIn(AllCases()
 
 // What the await refuses, decided on the operand as a forwarding reference deduces it (T for a temporary or a
 // moved-from object, T& for a named one).
-template <class Predicate>
-using WaitUntilOf = decltype(WaitUntil(std::declval<Predicate>()));
+template <class Predicate> using WaitUntilOf = decltype(WaitUntil(std::declval<Predicate>()));
 
 using OwningCapture = decltype([flag = std::shared_ptr<bool>()] { return *flag; });
 using PlainCapture = decltype([count = 0] { return count > 0; });
@@ -317,19 +307,32 @@ TEST(AwaitedTemporaryRefusal, AcceptsNamedObjectsConstructedAwaitersAndPlainCapt
 /// Counts its copies and moves, to see where a task keeps the awaiter it waits on.
 class CopyCounter {
 public:
-    CopyCounter(int& copies, bool& isReady) : copies_(&copies), isReady_(&isReady) {}
-    CopyCounter(const CopyCounter& other) : copies_(other.copies_), isReady_(other.isReady_) { ++*copies_; }
-    CopyCounter(CopyCounter&& other) noexcept : copies_(other.copies_), isReady_(other.isReady_) { ++*copies_; }
+    CopyCounter(int& copies, bool& isReady)
+        : copies_(&copies)
+        , isReady_(&isReady)
+    {
+    }
+    CopyCounter(const CopyCounter& other)
+        : copies_(other.copies_)
+        , isReady_(other.isReady_)
+    {
+        ++*copies_;
+    }
+    CopyCounter(CopyCounter&& other) noexcept
+        : copies_(other.copies_)
+        , isReady_(other.isReady_)
+    {
+        ++*copies_;
+    }
     CopyCounter& operator=(const CopyCounter&) = delete;
     ~CopyCounter() = default;
 
     bool await_ready() const noexcept { return *isReady_; }
-    template <std::derived_from<PromiseBase> Promise>
-    void await_suspend(std::coroutine_handle<Promise> awaiting) const
+    template <std::derived_from<PromiseBase> Promise> void await_suspend(std::coroutine_handle<Promise> awaiting) const
     {
         Scheduler::Current().Enqueue(awaiting.promise(), WaitKind::Poll, 0.0f, &IsReady, isReady_);
     }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 
 private:
     static bool IsReady(void* isReady, std::uint64_t /*tick*/) noexcept { return *static_cast<bool*>(isReady); }
@@ -351,7 +354,7 @@ Task<void> AwaitSettledByName(Task<void>& inner, int& resumed)
     ++resumed;
 }
 
-class TaskAwaitInPlaceTest : public TaskFrames {};
+class TaskAwaitInPlaceTest : public TaskFrames { };
 
 TEST_F(TaskAwaitInPlaceTest, ATaskAwaitsANamedAwaiterWhereItIsWithoutCopyingIt)
 {

@@ -5,7 +5,6 @@
 #include "engine/tasks/WaitForSeconds.h"
 
 #include "TaskFrames.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -8,7 +8,6 @@
 #include "engine/tasks/WaitUntil.h"
 
 #include "TaskFrames.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -52,7 +52,10 @@ public:
 /// A local of a coroutine that counts its destruction, to see that a frame was destroyed.
 class DestroyCounter {
 public:
-    explicit DestroyCounter(int& count) : count_(count) {}
+    explicit DestroyCounter(int& count)
+        : count_(count)
+    {
+    }
     DestroyCounter(const DestroyCounter&) = delete;
     DestroyCounter& operator=(const DestroyCounter&) = delete;
     ~DestroyCounter() { ++count_; }

@@ -5,7 +5,6 @@
 #include "engine/tasks/WaitForSeconds.h"
 
 #include "TaskFrames.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -88,8 +87,7 @@ TEST_F(WhenAllTest, RethrowsTheFirstFaultInArgumentOrderOnceAllHaveEnded)
     std::vector<std::int64_t> ended;
     std::int64_t allEnded = kNever;
     std::string fault;
-    RecordWhenAll(WhenAll(FaultAfter(0.2f, "first argument"), FaultAfter(0.1f, "second argument"),
-                      After(0.3f, ended)),
+    RecordWhenAll(WhenAll(FaultAfter(0.2f, "first argument"), FaultAfter(0.1f, "second argument"), After(0.3f, ended)),
         allEnded, fault)
         .Forget();
     Tick();

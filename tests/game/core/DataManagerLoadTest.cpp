@@ -3,9 +3,9 @@
 #include "game/core/DataManager.h"
 #include "game/core/data/CreatedWeaponInfo.h"
 #include "game/core/data/Item.h"
-#include "game/ui/hud/HpBar.h"
-#include "game/ui/inventory/Inventory.h"
-#include "game/ui/inventory/Slot.h"
+#include "game/core/inventory/Inventory.h"
+#include "game/core/inventory/Slot.h"
+#include "game/interface/hud/HpBar.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <RecordJson::Record R>
-std::string Text(R record)
+template <RecordJson::Record R> std::string Text(R record)
 {
     RecordJson::Report report;
     return RecordJson::Write(record, report);
@@ -162,7 +161,7 @@ struct LoadCase {
 
 void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
-class LoadTable : public ::testing::TestWithParam<LoadCase> {};
+class LoadTable : public ::testing::TestWithParam<LoadCase> { };
 
 TEST_P(LoadTable, RestoresWhatTheFilesHold)
 {
@@ -199,8 +198,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(panel.children()[0]->localScale, (engine::Vector3{1.0f, 0.0f, 1.0f}));
             EXPECT_EQ(g.data().seizeJson, std::vector<std::string>{"Vega"});
         }},
-    {"DatabaseMissing",
-        {{"inventory.json", SavedInventory()}, {"seize.json", SavedSeize()}},
+    {"DatabaseMissing", {{"inventory.json", SavedInventory()}, {"seize.json", SavedSeize()}},
         [](LoadedGame& g) {
             ExpectNewPlayer(g);
             EXPECT_EQ(g.SlotItem(2), "") << "with no database the other files are not read";
@@ -256,12 +254,11 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
         },
         true},
-    {"UnusableStarHpBankStateAndDefence",
-        {{"database.json", Text(Edited([](JsonData& d) {
-            d.starHP = 0.0f;
-            d.bankState = 7;
-            d.defenceCount = -1;
-        }))}},
+    {"UnusableStarHpBankStateAndDefence", {{"database.json", Text(Edited([](JsonData& d) {
+                                                d.starHP = 0.0f;
+                                                d.bankState = 7;
+                                                d.defenceCount = -1;
+                                            }))}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.hpValues, std::vector<float>{100.0f});
             EXPECT_EQ(g.data().bankState, 0);
@@ -270,33 +267,30 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("bankState 7"));
             EXPECT_TRUE(g.h.log().Contains("defenceCount -1"));
         }},
-    {"NegativeStarHpAndBankState",
-        {{"database.json", Text(Edited([](JsonData& d) {
-            d.starHP = -5.0f;
-            d.bankState = -200;
-        }))}},
+    {"NegativeStarHpAndBankState", {{"database.json", Text(Edited([](JsonData& d) {
+                                         d.starHP = -5.0f;
+                                         d.bankState = -200;
+                                     }))}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.hpValues, std::vector<float>{100.0f});
             EXPECT_EQ(g.data().bankState, 0);
             EXPECT_EQ(g.data().defenceCount, 3);
         }},
-    {"SmallestUsableValuesAreKept",
-        {{"database.json", Text(Edited([](JsonData& d) {
-            d.starHP = 0.5f;
-            d.bankState = 0;
-            d.defenceCount = 0;
-        }))}},
+    {"SmallestUsableValuesAreKept", {{"database.json", Text(Edited([](JsonData& d) {
+                                          d.starHP = 0.5f;
+                                          d.bankState = 0;
+                                          d.defenceCount = 0;
+                                      }))}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.hpValues, std::vector<float>{0.5f});
             EXPECT_EQ(g.data().bankState, 0);
             EXPECT_EQ(g.data().defenceCount, 0);
             EXPECT_FALSE(g.h.log().Contains("is not usable"));
         }},
-    {"UnusableUpgradeRows",
-        {{"database.json", Text(Edited([](JsonData& d) {
-            d.upgradeTM[2].upgradeModelData = {
-                {"a", 0, 900, 0.5f}, {"b", 2, -1, 0.5f}, {"c", 2, 0, -0.5f}, {"d", -3, 900, 1.0f}};
-        }))}},
+    {"UnusableUpgradeRows", {{"database.json", Text(Edited([](JsonData& d) {
+                                  d.upgradeTM[2].upgradeModelData = {{"a", 0, 900, 0.5f}, {"b", 2, -1, 0.5f},
+                                      {"c", 2, 0, -0.5f}, {"d", -3, 900, 1.0f}};
+                              }))}},
         [](LoadedGame& g) {
             const CreatedWeaponInfo& laser = *g.hub().weaponItem[2];
             const auto& rows = g.data().upgradeTM[2].upgradeModelData;
@@ -319,8 +313,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(ReadText(g.File("database.json.bad")), "[]");
             EXPECT_EQ(g.SlotItem(2), "");
         }},
-    {"DatabaseCorruptNoBackup",
-        {{"database.json", ""}},
+    {"DatabaseCorruptNoBackup", {{"database.json", ""}},
         [](LoadedGame& g) {
             ExpectNewPlayer(g);
             EXPECT_TRUE(fs::exists(g.File("database.json.bad")));
@@ -345,15 +338,15 @@ const LoadCase kLoadCases[] = {
         }},
     {"ParallelListsOfDifferentLengths",
         {{"database.json", Text(SavedPlayer())},
-            {"inventory.json", R"({"invenItemID": ["iron", "copper"], "invenArrayNumber": [1], "invenItemNumber": [5, 6, 7]})"}},
+            {"inventory.json",
+                R"({"invenItemID": ["iron", "copper"], "invenArrayNumber": [1], "invenItemNumber": [5, 6, 7]})"}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.SlotItem(1), "iron");
             EXPECT_EQ(g.SlotItem(0), "");
         }},
-    {"ShortUpgradeList",
-        {{"database.json", Text(Edited([](JsonData& d) {
-            d.upgradeTM = {{"Cannon", {{"upgrade_damage", 3, 4500, 1.5f}}}};
-        }))}},
+    {"ShortUpgradeList", {{"database.json", Text(Edited([](JsonData& d) {
+                               d.upgradeTM = {{"Cannon", {{"upgrade_damage", 3, 4500, 1.5f}}}};
+                           }))}},
         [](LoadedGame& g) {
             const auto& upgrades = g.data().upgradeTM;
             ASSERT_EQ(upgrades.size(), 4u);

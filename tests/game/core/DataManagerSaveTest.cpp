@@ -1,13 +1,13 @@
 #include "engine/app/Application.h"
 #include "engine/net/HttpDate.h"
+#include "engine/net/LocalServers.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Settings.h"
 #include "game/core/DataManager.h"
 #include "game/core/data/Item.h"
-#include "game/ui/inventory/Inventory.h"
-#include "game/ui/inventory/Slot.h"
+#include "game/core/inventory/Inventory.h"
+#include "game/core/inventory/Slot.h"
 #include "support/GameHarness.h"
-#include "engine/net/LocalServers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,10 +27,7 @@ constexpr const char* kSecondHost = "https://time-two.test/";
 constexpr const char* kServerDate = "Sat, 31 Jan 2026 08:26:00 GMT";
 constexpr const char* kStamp = "2026-01-31T08:26:00Z";
 
-engine::HttpResponse DateAnswer(const std::string& date)
-{
-    return engine::FakeHttpClient::Ok({{"Date", date}});
-}
+engine::HttpResponse DateAnswer(const std::string& date) { return engine::FakeHttpClient::Ok({{"Date", date}}); }
 
 std::vector<std::string> Keys(const Json& object)
 {
@@ -56,8 +53,7 @@ std::string ReadText(const fs::path& file)
 }
 
 // Stores what a task gave once it ends, so a test can step frames and then look.
-template <class T>
-engine::Task<void> Keep(engine::Task<T> task, std::optional<T>* out)
+template <class T> engine::Task<void> Keep(engine::Task<T> task, std::optional<T>* out)
 {
     *out = co_await std::move(task);
 }
@@ -106,7 +102,7 @@ struct SaveCase {
     const char* expectedStamp;
 };
 
-class SaveDataTable : public SavedGame, public ::testing::WithParamInterface<SaveCase> {};
+class SaveDataTable : public SavedGame, public ::testing::WithParamInterface<SaveCase> { };
 
 TEST_P(SaveDataTable, WritesTheFilesItsStateCallsFor)
 {
@@ -136,17 +132,19 @@ TEST_P(SaveDataTable, WritesTheFilesItsStateCallsFor)
     ASSERT_EQ(Save(), std::optional<bool>(true));
 
     const Json database = ReadJson(File("database.json"));
-    EXPECT_EQ(Keys(database), (std::vector<std::string>{"gold", "fxSound", "bgSound", "userLanguage", "starHP",
-                                  "dateTime", "bankState", "stageIndex", "indexEnemy", "defenceCount",
-                                  "dUpgradeItems", "seizeData", "weapon", "upgradeTM", "miningData"}));
+    EXPECT_EQ(Keys(database),
+        (std::vector<std::string>{"gold", "fxSound", "bgSound", "userLanguage", "starHP", "dateTime", "bankState",
+            "stageIndex", "indexEnemy", "defenceCount", "dUpgradeItems", "seizeData", "weapon", "upgradeTM",
+            "miningData"}));
     EXPECT_EQ(database["dateTime"], c.expectedStamp);
     EXPECT_EQ(database["gold"], 50000);
     EXPECT_EQ(database["starHP"], 100.0);
     EXPECT_EQ(database["stageIndex"], 1);
     EXPECT_EQ(database["indexEnemy"], 5);
     EXPECT_EQ(database["defenceCount"], 10);
-    EXPECT_EQ(Keys(database["seizeData"]), (std::vector<std::string>{"laserDamage", "gunDamage", "missileDamage",
-                                               "armored", "starPoint", "nowStarPoint"}));
+    EXPECT_EQ(Keys(database["seizeData"]),
+        (std::vector<std::string>{
+            "laserDamage", "gunDamage", "missileDamage", "armored", "starPoint", "nowStarPoint"}));
     ASSERT_EQ(database["upgradeTM"].size(), 4u);
     EXPECT_EQ(Keys(database["upgradeTM"][0]), (std::vector<std::string>{"towerName", "upgradeModelData"}));
     EXPECT_EQ(Keys(database["upgradeTM"][0]["upgradeModelData"][0]),
@@ -159,8 +157,9 @@ TEST_P(SaveDataTable, WritesTheFilesItsStateCallsFor)
         EXPECT_EQ(Keys(map["tileBaseData"][0]), (std::vector<std::string>{"pos", "tileBase"}));
         EXPECT_EQ(Keys(map["tileBaseData"][0]["pos"]), (std::vector<std::string>{"x", "y", "z"}));
         EXPECT_EQ(map["tileBaseData"][0]["pos"]["y"], -2);
-        EXPECT_EQ(Keys(map["mpaItemData"][0]), (std::vector<std::string>{"pos", "itemId", "itemName", "time",
-                                                   "itemCompleteId", "isCreateCheck", "isPowerChcek", "itemIndex"}));
+        EXPECT_EQ(Keys(map["mpaItemData"][0]),
+            (std::vector<std::string>{
+                "pos", "itemId", "itemName", "time", "itemCompleteId", "isCreateCheck", "isPowerChcek", "itemIndex"}));
     }
     ASSERT_TRUE(fs::exists(File("seize.json")) == c.hasConqueredStar);
     if (c.hasConqueredStar) {
@@ -173,7 +172,8 @@ TEST_P(SaveDataTable, WritesTheFilesItsStateCallsFor)
         EXPECT_EQ(items["invenArrayNumber"], Json::parse("[1, 4]"));
         EXPECT_EQ(items["invenItemNumber"], Json::parse("[7, 2]"));
     } else {
-        EXPECT_TRUE(items["invenItemID"].empty() && items["invenArrayNumber"].empty() && items["invenItemNumber"].empty());
+        EXPECT_TRUE(
+            items["invenItemID"].empty() && items["invenArrayNumber"].empty() && items["invenItemNumber"].empty());
     }
     EXPECT_FALSE(fs::exists(File("bank.json"))) << "no bank grid is loaded";
     EXPECT_EQ(data().dateTime, c.expectedStamp);
@@ -344,7 +344,7 @@ struct ProbeCase {
     int expectedSecondRequests;
 };
 
-class WebTimeTable : public SavedGame, public ::testing::WithParamInterface<ProbeCase> {};
+class WebTimeTable : public SavedGame, public ::testing::WithParamInterface<ProbeCase> { };
 
 TEST_P(WebTimeTable, GivesTheFirstReadableDate)
 {
@@ -384,8 +384,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WebTimeTable,
         ProbeCase{"FirstNoDate", engine::FakeHttpClient::Ok(), DateAnswer(kServerDate), std::string(kStamp), 1},
         ProbeCase{"BothFail", std::nullopt, std::nullopt, std::nullopt, 1},
         ProbeCase{"BothBadDates", DateAnswer("soon"), DateAnswer(""), std::nullopt, 1},
-        ProbeCase{"ZoneConvertedToUtc", DateAnswer("Sat, 31 Jan 2026 17:26:00 +0900"), std::nullopt,
-            std::string(kStamp), 0}),
+        ProbeCase{
+            "ZoneConvertedToUtc", DateAnswer("Sat, 31 Jan 2026 17:26:00 +0900"), std::nullopt, std::string(kStamp), 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SavedGame, AfterTheQuitNoticeEveryHostIsAskedWithTheQuitLimits)
@@ -484,9 +484,8 @@ TEST_F(WebTimeOverTls, AnUntrustedCertificateCountsAsAFailedHost)
     fs::create_directory(otherFolder);
     const nettest::TestCertificate other = nettest::MakeSelfSignedCertificate(otherFolder);
     nettest::LocalServer impostor(other);
-    impostor.server().Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Date", kServerDate);
-    });
+    impostor.server().Get(
+        "/", [](const httplib::Request&, httplib::Response& response) { response.set_header("Date", kServerDate); });
     impostor.Start();
     data().url = impostor.Url("/");
     data().urlReload.clear();

@@ -1,12 +1,13 @@
-#include "game/core/DataManager.h"
 #include "game/core/DownSave.h"
+
+#include "game/core/DataManager.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GeneralMethod.h"
-#include "game/ui/hud/HpBar.h"
+#include "game/interface/hud/HpBar.h"
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
+#include "game/core/ObjectPool.h"
+
 #include "engine/core/Template.h"
 #include "game/core/EnemyPool.h"
 #include "game/core/GameManager.h"
 #include "game/core/InFunction.h"
-#include "game/core/ObjectPool.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

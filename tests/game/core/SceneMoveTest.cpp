@@ -17,8 +17,12 @@ protected:
     {
         game.Step();
         GameManager& hub = game.Hub();
-        hub.soundPlay.Add([this](const std::string& kind, int index) { calls.push_back("play " + kind + " " + std::to_string(index)); });
-        hub.soundStop.Add([this](const std::string& kind, int index) { calls.push_back("stop " + kind + " " + std::to_string(index)); });
+        hub.soundPlay.Add([this](const std::string& kind, int index) {
+            calls.push_back("play " + kind + " " + std::to_string(index));
+        });
+        hub.soundStop.Add([this](const std::string& kind, int index) {
+            calls.push_back("stop " + kind + " " + std::to_string(index));
+        });
     }
 
     support::GameHarness game;

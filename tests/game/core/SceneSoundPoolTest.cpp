@@ -1,10 +1,11 @@
+#include "game/core/SceneSoundPool.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
-#include "game/core/SceneSoundPool.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

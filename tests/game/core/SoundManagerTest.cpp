@@ -1,8 +1,9 @@
+#include "game/core/SoundManager.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/SoundManager.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +80,8 @@ TEST(SoundManagerVolume, DecibelsFollowThirtyTimesTheLogOfTheVolume)
     struct Case {
         float volume, decibels;
     };
-    for (const Case& c : std::initializer_list<Case>{{1.0f, 0.0f}, {0.5f, -9.0309f}, {0.1f, -30.0f}, {0.0001f, -120.0f},
-             {0.0f, -120.0f}, {-1.0f, -120.0f}}) {
+    for (const Case& c : std::initializer_list<Case>{
+             {1.0f, 0.0f}, {0.5f, -9.0309f}, {0.1f, -30.0f}, {0.0001f, -120.0f}, {0.0f, -120.0f}, {-1.0f, -120.0f}}) {
         EXPECT_NEAR(SoundManager::VolumeToDecibels(c.volume), c.decibels, 1e-3f) << c.volume;
     }
 }

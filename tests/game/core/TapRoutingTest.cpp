@@ -27,7 +27,7 @@ struct TowerSpot : engine::Component, ITower {
 };
 struct WeaponSpot : engine::Component, IWeapon {
     void WeaponClick() override { calls.push_back("WeaponClick"); }
-    void NodeValue(Node*, WeaponStateMenu*) override {}
+    void NodeValue(Node*, WeaponStateMenu*) override { }
 };
 struct PlayerAndStar : engine::Component, IPlayerObject, IStarLink {
     void PlayerObjectClcik() override { calls.push_back("PlayerObjectClcik"); }
@@ -73,7 +73,8 @@ protected:
         // World taps are refused while the start-up load holds the menu lock.
         ASSERT_TRUE(game.RunUntilLoaded());
         GameManager& hub = game.Hub();
-        hub.nodeClick.Add([](engine::Transform* node, Node*) { calls.push_back("nodeClick " + node->gameObject().name); });
+        hub.nodeClick.Add(
+            [](engine::Transform* node, Node*) { calls.push_back("nodeClick " + node->gameObject().name); });
         game.scenes().LoadScene("TapScene");
         game.Step(2);
         hub.CameraSearch();
@@ -88,7 +89,6 @@ protected:
         engine::Input::Current().InjectRelease(screen);
         game.Step();
     }
-
 
     support::GameHarness game;
 };

@@ -6,9 +6,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Util.h"
-#include "game/ui/hud/ClickAniamtion.h"
-#include "game/ui/hud/DamageText.h"
-#include "game/ui/hud/HpBar.h"
+#include "game/interface/hud/ClickAniamtion.h"
+#include "game/interface/hud/DamageText.h"
+#include "game/interface/hud/HpBar.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +22,20 @@ namespace {
 std::string EnglishTitle(Util::MoveScenes scene)
 {
     switch (scene) {
-    case Util::MoveScenes::IntroScene: return "Story Intro";
-    case Util::MoveScenes::MainScene: return "Home Star";
-    case Util::MoveScenes::StarBase: return "Star Base";
-    case Util::MoveScenes::MineralSpace: return "Mineral Space";
-    case Util::MoveScenes::StarLab: return "Star Lab";
-    case Util::MoveScenes::Seize: return "Star Map";
-    case Util::MoveScenes::BattlePlay: return "Battle";
+    case Util::MoveScenes::IntroScene:
+        return "Story Intro";
+    case Util::MoveScenes::MainScene:
+        return "Home Star";
+    case Util::MoveScenes::StarBase:
+        return "Star Base";
+    case Util::MoveScenes::MineralSpace:
+        return "Mineral Space";
+    case Util::MoveScenes::StarLab:
+        return "Star Lab";
+    case Util::MoveScenes::Seize:
+        return "Star Map";
+    case Util::MoveScenes::BattlePlay:
+        return "Battle";
     }
     return {};
 }
@@ -79,8 +86,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
     for (Util::MoveScenes scene : tour) {
         const std::string name(Util::Name(scene));
         hub.SceneMove(scene);
-        ASSERT_TRUE(game.RunUntil([&] { return !hub.isSceneChangeCheck && game.scenes().GetActiveScene().name == name; }))
-            << name;
+        ASSERT_TRUE(game.RunUntil([&] {
+            return !hub.isSceneChangeCheck && game.scenes().GetActiveScene().name == name;
+        })) << name;
         game.Step(2);
         ExpectSceneSetUp(game, name);
         engine::GameObject* title = engine::GameObject::Find("SceneTitle");
@@ -117,7 +125,8 @@ TEST(HudScenes, APlaceholderTitleFollowsTheSelectedLanguage)
 
 TEST(SceneScript, SceneStepsReachTheHookAndUnknownStepsStillFailTheParse)
 {
-    const engine::ScriptParse parse = engine::ParseInputScript("scene StarBase\nwait 0\nscene\nteleport home\n", {"scene"});
+    const engine::ScriptParse parse
+        = engine::ParseInputScript("scene StarBase\nwait 0\nscene\nteleport home\n", {"scene"});
     ASSERT_EQ(parse.steps.size(), 2u);
     EXPECT_EQ(parse.steps[0].kind, engine::ScriptStep::Kind::Command);
     EXPECT_EQ(parse.steps[0].text, "scene");

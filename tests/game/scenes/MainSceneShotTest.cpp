@@ -4,8 +4,9 @@
 #include "support/GameHarness.h"
 #include "support/ShotImage.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <SDL_image.h>
 
 #include <memory>
 

@@ -1,0 +1,3 @@
+#include "game/core/inventory/DropDownItem.h"
+
+#include "game/core/LocalizeView.h"

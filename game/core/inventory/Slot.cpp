@@ -1,0 +1,235 @@
+#include "game/core/inventory/Slot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/data/Item.h"
+#include "game/core/inventory/DragSlot.h"
+#include "game/core/inventory/Inventory.h"
+#include "game/core/inventory/ItemMenu.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+/// A stack count plus a signed amount, kept within int: saved counts and merges may come near the limit.
+int AddCounts(int count, int amount)
+{
+    const int64_t sum = static_cast<int64_t>(count) + amount;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr float kBankMenuOffsetX = 420.0f;
+constexpr float kPlayerMenuOffsetX = -78.0f;
+constexpr float kLowSlotY = 220.0f;
+constexpr float kLowSlotRaise = 180.0f;
+
+Inventory* PlayerInventory()
+{
+    if (!GameManager::HasInstance()) {
+        return nullptr;
+    }
+    return GameManager::Instance().inventory.Get();
+}
+
+ItemMenu* PlayerItemMenu()
+{
+    Inventory* inventory = PlayerInventory();
+    return inventory != nullptr ? inventory->itemMenu.Get() : nullptr;
+}
+
+bool SameItem(const Item* a, const Item* b) { return a != nullptr && b != nullptr && a->itemID == b->itemID; }
+
+} // namespace
+
+void Slot::Start()
+{
+    if (numberText) {
+        if (item == nullptr) {
+            numberText->SetText("");
+        } else {
+            WriteCount();
+        }
+    }
+}
+
+void Slot::WriteCount()
+{
+    if (numberText) {
+        numberText->SetText(GameManager::GoldTextConvert(itemCount));
+    }
+}
+
+void Slot::AddItem(const Item* newItem, int count)
+{
+    if (newItem == nullptr) {
+        ClearSlot();
+        return;
+    }
+    item = newItem;
+    itemCount = count;
+    if (itemimage) {
+        itemimage->sprite = newItem->itemImage;
+    }
+    WriteCount();
+    SetColor(1.0f);
+}
+
+void Slot::SetSlotCount(int count)
+{
+    itemCount = AddCounts(itemCount, count);
+    WriteCount();
+    if (itemCount <= 0) {
+        ClearSlot();
+    }
+}
+
+void Slot::SlotCountItemMenu(int count)
+{
+    if (count >= itemCount) {
+        // Taking more than the stack holds would leave a negative count: the stack is simply used up.
+        if (count > itemCount) {
+            engine::Log::Warn("Slot: asked to take {} from a stack of {}; the stack is emptied", count, itemCount);
+        }
+        ClearSlot();
+        return;
+    }
+    itemCount -= count;
+    WriteCount();
+}
+
+void Slot::ClearSlot()
+{
+    item = nullptr;
+    itemCount = 0;
+    if (itemimage) {
+        itemimage->sprite.clear();
+    }
+    if (numberText) {
+        numberText->SetText("");
+    }
+    SetColor(0.0f);
+}
+
+void Slot::SetColor(float alpha)
+{
+    if (itemimage) {
+        itemimage->color.a = alpha;
+    }
+}
+
+void Slot::ChangeSlot()
+{
+    DragSlot* drag = DragSlot::instance.Get();
+    Slot* source = drag != nullptr ? drag->slot.Get() : nullptr;
+    if (source == nullptr) {
+        return;
+    }
+    const Item* formerItem = item;
+    const int formerCount = itemCount;
+    AddItem(source->item, source->itemCount);
+    if (formerItem != nullptr) {
+        source->AddItem(formerItem, formerCount);
+    } else {
+        source->ClearSlot();
+    }
+}
+
+void Slot::Vertical(bool on)
+{
+    Inventory* inventory = PlayerInventory();
+    if (inventory == nullptr || !inventory->scrollbar) {
+        return;
+    }
+    inventory->scrollbar->vertical = on && inventory->IsVerticalAllowed();
+}
+
+void Slot::SlotButton()
+{
+    ItemMenu* menu = PlayerItemMenu();
+    const bool isShown = menu != nullptr && menu->IsShown();
+    bool open = false;
+    if (item != nullptr) {
+        open = !isShown || menu->item != item;
+    } else if (!isShown) {
+        return;
+    }
+    ItemMenuWindow(open).Forget();
+}
+
+engine::Vector3 Slot::ItemMenuPosition(engine::Vector3 slotPosition, bool isBankSlot)
+{
+    const float x = slotPosition.x + (isBankSlot ? kBankMenuOffsetX : kPlayerMenuOffsetX);
+    const float y = slotPosition.y <= kLowSlotY ? slotPosition.y + kLowSlotRaise : slotPosition.y;
+    return {x, y, 0.0f};
+}
+
+engine::Task<void> Slot::ItemMenuWindow(bool open)
+{
+    ItemMenu* menu = PlayerItemMenu();
+    if (menu == nullptr) {
+        co_return;
+    }
+    if (open) {
+        co_await menu->ItemMenuOpen(*this, ItemMenuPosition(transform().Position(), isBank));
+    } else {
+        co_await menu->ItemMenuCloseTask(true);
+    }
+}
+
+void Slot::OnBeginDrag(engine::PointerEventData& eventData)
+{
+    DragSlot* drag = DragSlot::instance.Get();
+    if (item != nullptr && drag != nullptr) {
+        drag->BeginDrag(*this);
+        drag->FollowPointer(eventData.position);
+        Vertical(false);
+    }
+    if (ItemMenu* menu = PlayerItemMenu(); menu != nullptr && menu->IsShown()) {
+        menu->ItemMenuClose(true);
+    }
+}
+
+void Slot::OnDrag(engine::PointerEventData& eventData)
+{
+    DragSlot* drag = DragSlot::instance.Get();
+    if (item != nullptr && drag != nullptr && drag->slot.Get() == this) {
+        drag->FollowPointer(eventData.position);
+    }
+}
+
+void Slot::OnDrop(engine::PointerEventData& /*eventData*/)
+{
+    DragSlot* drag = DragSlot::instance.Get();
+    Slot* source = drag != nullptr ? drag->slot.Get() : nullptr;
+    if (source == nullptr) {
+        return;
+    }
+    // Both held the same item before the exchange exactly when they hold the same item after it.
+    ChangeSlot();
+    if (source->item == nullptr) {
+        if (drag->numberText) {
+            drag->numberText->SetText("");
+        }
+    } else if (source != this && SameItem(source->item, item)) {
+        itemCount = AddCounts(itemCount, source->itemCount);
+        WriteCount();
+        source->ClearSlot();
+    }
+    Vertical(true);
+}
+
+void Slot::OnEndDrag(engine::PointerEventData& /*eventData*/)
+{
+    DragSlot* drag = DragSlot::instance.Get();
+    if (drag == nullptr || drag->slot.Get() != this) {
+        return;
+    }
+    drag->EndDrag();
+    // A drag that ended outside every slot gets its scrolling back here too.
+    if (Inventory* inventory = PlayerInventory()) {
+        inventory->RefreshVertical();
+    }
+}

@@ -1,3 +1,0 @@
-#include "game/interface/DropDownItem.h"
-
-#include "game/core/LocalizeView.h"

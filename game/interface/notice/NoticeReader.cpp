@@ -1,0 +1,1 @@
+#include "game/interface/notice/NoticeReader.h"
