@@ -93,11 +93,9 @@ TEST(LocalizeView, FollowsTheSelectedLocaleAndShowsTheKeyOfAMissingEntry)
     engine::GameObject& label = engine::GameObject::Create("Label");
     auto& text = label.AddComponent<engine::Text>();
     label.AddComponent<LocalizeView>().LocalizeTextString(std::string(Util::uiTable), "key_notify");
-    const std::string english = text.text();
-    EXPECT_EQ(english, localization.GetString(Util::uiTable, "key_notify", 0));
+    EXPECT_EQ(text.text(), "Not enough gold!");
     localization.SelectLocale(static_cast<int>(Util::LocalizationSelect::Korean));
-    EXPECT_EQ(text.text(), localization.GetString(Util::uiTable, "key_notify", 2));
-    EXPECT_NE(text.text(), english);
+    EXPECT_EQ(text.text(), "골드가 부족합니다!");
 
     label.GetComponent<LocalizeView>()->LocalizeTextString(std::string(Util::uiTable), "no_such_key");
     EXPECT_EQ(text.text(), "no_such_key");

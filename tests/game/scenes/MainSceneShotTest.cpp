@@ -27,7 +27,7 @@ TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
     game.RunFor(0.5);
     game.Hub().GoldAdd(12345, false);
     game.RunFor(0.6);
-    ASSERT_EQ(game.Hub().goldText->text(), GameManager::GoldTextConvert(game.Hub().goldAmount));
+    ASSERT_EQ(game.Hub().goldText->text(), "62,345");
 
     const auto png = game.dataDir() / "main.png";
     ASSERT_TRUE(engine::Renderer::Current().Screenshot(png, 1280, 720));

@@ -35,15 +35,18 @@ protected:
 
 TEST_F(ClcikPointTest, APressShowsAMarkerAtItsWorldPointAndPulsesItsRing)
 {
+    // 1280x720 through the main camera (orthographic size 5.4 at the origin): 0.015 units a pixel.
     const engine::Vector2 screen{200.0f, 150.0f};
-    const engine::Vector3 world = game.Hub().mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    const engine::Vector3 world{-6.6f, 3.15f, 0.0f};
     Press(screen);
-    EXPECT_FLOAT_EQ(clicker->mousePoint.x, world.x);
-    EXPECT_FLOAT_EQ(clicker->mousePoint.y, world.y);
+    EXPECT_NEAR(clicker->mousePoint.x, world.x, 1e-5f);
+    EXPECT_NEAR(clicker->mousePoint.y, world.y, 1e-5f);
     ASSERT_TRUE(clicker->point);
     engine::GameObject& marker = *clicker->point;
     EXPECT_TRUE(marker.activeSelf());
-    EXPECT_EQ(marker.transform().Position(), (engine::Vector3{world.x, world.y, 0.0f}));
+    EXPECT_NEAR(marker.transform().Position().x, world.x, 1e-5f);
+    EXPECT_NEAR(marker.transform().Position().y, world.y, 1e-5f);
+    EXPECT_EQ(marker.transform().Position().z, 0.0f);
     auto* animation = marker.GetComponent<ClickAniamtion>();
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(animation->isCheck) << "raised by the press";
