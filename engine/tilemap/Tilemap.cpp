@@ -7,6 +7,9 @@
 #include <limits>
 
 namespace engine {
+namespace {
+std::uint64_t nextSpritesRevision = 1;
+} // namespace
 
 /// Marks an edit under way for its whole length, also when a tile's hook raises a fault; only the outermost
 /// one of nested edits tells the listeners, once it is complete.
@@ -44,6 +47,11 @@ private:
     Tilemap& map_;
     bool isOuter_;
 };
+
+Tilemap::Tilemap()
+    : spritesRevision_(nextSpritesRevision++)
+{
+}
 
 void Tilemap::AxisCounts::Remove(int v)
 {
@@ -145,7 +153,7 @@ void Tilemap::ClearAllTiles()
     held_.clear();
     sprites_.clear();
     spriteIndex_.clear();
-    ++spritesRevision_;
+    spritesRevision_ = nextSpritesRevision++;
     edit.Finish();
 }
 

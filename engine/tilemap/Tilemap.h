@@ -30,6 +30,8 @@ class Grid;
 /// whose tile or look changed, so listeners see the finished map. Listeners may edit the map again.
 class Tilemap : public Component {
 public:
+    Tilemap();
+
     /// What the map keeps for one painted cell.
     struct CellData {
         const TileBase* tile = nullptr;
@@ -85,7 +87,8 @@ public:
 
     /// Every sprite name a cell has shown since the map was last cleared; CellData::sprite indexes it.
     const std::vector<std::string>& sprites() const { return sprites_; }
-    /// Changes whenever sprites() is emptied, so that drawers keeping one entry per sprite start over.
+    /// Changes whenever sprites() is emptied, and differs between maps, so that drawers keeping one entry per
+    /// sprite know when to start over.
     std::uint64_t spritesRevision() const { return spritesRevision_; }
 
     /// The Grid on this object or the nearest parent, or nullptr.
@@ -125,7 +128,7 @@ private:
     std::vector<std::shared_ptr<const TileBase>> held_;
     std::vector<std::string> sprites_;
     std::map<std::string, std::int32_t, std::less<>> spriteIndex_;
-    std::uint64_t spritesRevision_ = 0;
+    std::uint64_t spritesRevision_;
     std::vector<Vector3Int> changed_;
     size_t editStart_ = 0; ///< first entry of changed_ noted by the edit under way
     bool isInEdit_ = false;

@@ -76,10 +76,9 @@ void TilemapRenderer::WatchTarget(Renderer& renderer, SDL_Renderer* target)
 
 void TilemapRenderer::SyncSlots(const Tilemap& map, Renderer& renderer)
 {
-    if (slotsMap_ != &map || slotsRevision_ != map.spritesRevision()) {
+    if (slotsRevision_ != map.spritesRevision()) {
         slots_.clear();
         largestDrawSize_ = {};
-        slotsMap_ = &map;
         slotsRevision_ = map.spritesRevision();
     }
     const std::vector<std::string>& names = map.sprites();

@@ -52,8 +52,7 @@ private:
     void StopWatching();
 
     std::vector<SpriteSlot> slots_;
-    const Tilemap* slotsMap_ = nullptr;
-    std::uint64_t slotsRevision_ = 0;
+    std::uint64_t slotsRevision_ = 0; ///< the map's sprites revision the slots follow
     Vector2 largestDrawSize_{};
     SDL_Renderer* textureTarget_ = nullptr;
     Renderer* watchedRenderer_ = nullptr;

@@ -125,6 +125,17 @@ TEST_F(TilemapRenderFixture, ShotShowsTheRuleSpritesAndFollowsAnEdit)
     EXPECT_PRED4(Near, at(*after, 0.5f, 0.5f), 255, 128, 128);
 }
 
+TEST_F(TilemapRenderFixture, AClearedMapRepaintedWithOtherSpritesDrawsTheNewOnes)
+{
+    map->SetTile({0, 0, 0}, red);
+    const auto [x, y] = PixelOf(0.5f, 0.5f);
+    EXPECT_PRED4(Near, Shoot()->At(x, y), 255, 0, 0);
+    // After a clear the map numbers its sprites afresh, so the first one it meets again is another sprite.
+    map->ClearAllTiles();
+    map->SetTile({0, 0, 0}, std::make_shared<engine::Tile>("Green", "end_left"));
+    EXPECT_PRED4(Near, Shoot()->At(x, y), 0, 255, 0);
+}
+
 TEST_F(TilemapRenderFixture, SortsWithTheOtherRenderersByLayerAndOrder)
 {
     map->SetTile({0, 0, 0}, red);
