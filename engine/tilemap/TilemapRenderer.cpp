@@ -173,43 +173,73 @@ void TilemapRenderer::Draw(RenderContext& context, const Camera& camera)
     const auto width = static_cast<float>(context.width);
     const auto height = static_cast<float>(context.height);
 
-    for (int z = painted.min().z; z < painted.max().z; ++z) {
-        for (std::int64_t y = y1; y >= y0; --y) {
-            for (std::int64_t x = x0; x <= x1; ++x) {
-                const Tilemap::CellData* data = map->FindCell({static_cast<int>(x), static_cast<int>(y), z});
-                if (data == nullptr || data->sprite < 0) {
-                    continue;
+    auto drawCell = [&](Vector3Int at, const Tilemap::CellData& data) {
+        if (data.sprite < 0) {
+            return;
+        }
+        SpriteSlot& slot = slots_[static_cast<size_t>(data.sprite)];
+        const Vector2 pixels{slot.drawSize.x * std::fabs(scale.x) * ppu, slot.drawSize.y * std::fabs(scale.y) * ppu};
+        const Color tint = Tint(map->color, data.color);
+        if (pixels.x < 0.5f || pixels.y < 0.5f || tint.a <= 0.0f) {
+            return;
+        }
+        const Vector2 centre = screenOrigin + stepX * static_cast<float>(at.x) + stepY * static_cast<float>(at.y);
+        const Vector2 half = isTurned ? Vector2{0.5f, 0.5f} * std::hypot(pixels.x, pixels.y) : pixels * 0.5f;
+        if (centre.x + half.x <= 0.0f || centre.y + half.y <= 0.0f || centre.x - half.x >= width
+            || centre.y - half.y >= height) {
+            return;
+        }
+        const int pixelWidth = static_cast<int>(std::ceil(pixels.x));
+        const int pixelHeight = static_cast<int>(std::ceil(pixels.y));
+        if (slot.pixelWidth != pixelWidth || slot.pixelHeight != pixelHeight) {
+            const std::string_view name = slot.isMissing
+                ? SpriteRenderer::missingSprite
+                : std::string_view(map->sprites()[static_cast<size_t>(data.sprite)]);
+            slot.texture = renderer.SpriteTexture(name, pixelWidth, pixelHeight);
+            slot.pixelWidth = pixelWidth;
+            slot.pixelHeight = pixelHeight;
+        }
+        if (slot.texture == nullptr) {
+            return;
+        }
+        Draw2D::Texture(context, slot.texture, centre, pixels, clockwise, flipX, flipY, tint, blend);
+        ++lastDrawnCellCount_;
+    };
+
+    // Looking up every cell of the view costs its area; when that is well above the painted cells (a sparse
+    // map, or one far zoomed out), the painted cells in view are gathered and put in drawing order instead.
+    const double lookups
+        = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) * static_cast<double>(painted.size.z);
+    if (lookups <= 4.0 * static_cast<double>(map->tileCount())) {
+        for (int z = painted.min().z; z < painted.max().z; ++z) {
+            for (std::int64_t y = y1; y >= y0; --y) {
+                for (std::int64_t x = x0; x <= x1; ++x) {
+                    const Vector3Int at{static_cast<int>(x), static_cast<int>(y), z};
+                    if (const Tilemap::CellData* data = map->FindCell(at)) {
+                        drawCell(at, *data);
+                    }
                 }
-                SpriteSlot& slot = slots_[static_cast<size_t>(data->sprite)];
-                const Vector2 pixels{
-                    slot.drawSize.x * std::fabs(scale.x) * ppu, slot.drawSize.y * std::fabs(scale.y) * ppu};
-                const Color tint = Tint(map->color, data->color);
-                if (pixels.x < 0.5f || pixels.y < 0.5f || tint.a <= 0.0f) {
-                    continue;
-                }
-                const Vector2 centre = screenOrigin + stepX * static_cast<float>(x) + stepY * static_cast<float>(y);
-                const Vector2 half = isTurned ? Vector2{0.5f, 0.5f} * std::hypot(pixels.x, pixels.y) : pixels * 0.5f;
-                if (centre.x + half.x <= 0.0f || centre.y + half.y <= 0.0f || centre.x - half.x >= width
-                    || centre.y - half.y >= height) {
-                    continue;
-                }
-                const int pixelWidth = static_cast<int>(std::ceil(pixels.x));
-                const int pixelHeight = static_cast<int>(std::ceil(pixels.y));
-                if (slot.pixelWidth != pixelWidth || slot.pixelHeight != pixelHeight) {
-                    const std::string_view name = slot.isMissing
-                        ? SpriteRenderer::missingSprite
-                        : std::string_view(map->sprites()[static_cast<size_t>(data->sprite)]);
-                    slot.texture = renderer.SpriteTexture(name, pixelWidth, pixelHeight);
-                    slot.pixelWidth = pixelWidth;
-                    slot.pixelHeight = pixelHeight;
-                }
-                if (slot.texture == nullptr) {
-                    continue;
-                }
-                Draw2D::Texture(context, slot.texture, centre, pixels, clockwise, flipX, flipY, tint, blend);
-                ++lastDrawnCellCount_;
             }
         }
+        return;
+    }
+    inView_.clear();
+    map->ForEachCell([&](Vector3Int at, const Tilemap::CellData&) {
+        if (at.x >= x0 && at.x <= x1 && at.y >= y0 && at.y <= y1) {
+            inView_.push_back(at);
+        }
+    });
+    std::sort(inView_.begin(), inView_.end(), [](Vector3Int a, Vector3Int b) {
+        if (a.z != b.z) {
+            return a.z < b.z;
+        }
+        if (a.y != b.y) {
+            return a.y > b.y;
+        }
+        return a.x < b.x;
+    });
+    for (const Vector3Int& at : inView_) {
+        drawCell(at, *map->FindCell(at));
     }
 }
 

@@ -2,6 +2,7 @@
 // Draws the cells of the Tilemap on its object that a camera can see, in the world pass with the other
 // renderers, at the map's sorting layer and order.
 
+#include "engine/core/Vector3Int.h"
 #include "engine/render/WorldRenderer.h"
 
 #include <cstdint>
@@ -52,6 +53,7 @@ private:
     void StopWatching();
 
     std::vector<SpriteSlot> slots_;
+    std::vector<Vector3Int> inView_; ///< kept between frames for its storage
     std::uint64_t slotsRevision_ = 0; ///< the map's sprites revision the slots follow
     Vector2 largestDrawSize_{};
     SDL_Renderer* textureTarget_ = nullptr;

@@ -95,6 +95,26 @@ TEST_F(TilemapRenderFixture, ACellWhoseSpriteReachesIntoTheViewIsDrawn)
     EXPECT_PRED4(Near, shot->At(x, y), 0, 255, 255);
 }
 
+TEST_F(TilemapRenderFixture, ALowerRowIsDrawnOverTheRowAboveItOnSparseAndFullMaps)
+{
+    // The tall sprite of row -1 reaches from y -2 up to 1, over the red cell of row 0.
+    auto tall = std::make_shared<engine::Tile>("Tall", "tall");
+    const auto [x, y] = PixelOf(0.5f, 0.5f);
+    map->SetTile({0, -1, 0}, tall);
+    map->SetTile({0, 0, 0}, red);
+    // Two more cells in the view's corners leave most of the view's cells empty.
+    map->SetTile({-4, -2, 0}, red);
+    map->SetTile({3, 1, 0}, red);
+    EXPECT_PRED4(Near, Shoot()->At(x, y), 0, 255, 255) << "a sparse view";
+    EXPECT_EQ(drawer->lastDrawnCellCount(), 4);
+
+    Fill(-30, 1, 29, 20, red);
+    map->SetTile({0, 0, 0}, nullptr);
+    map->SetTile({0, 0, 0}, red);
+    EXPECT_PRED4(Near, Shoot()->At(x, y), 0, 255, 255) << "a full view";
+    EXPECT_PRED4(Near, Shoot()->At(PixelOf(1.5f, 1.5f).first, PixelOf(1.5f, 1.5f).second), 255, 0, 0);
+}
+
 TEST_F(TilemapRenderFixture, ShotShowsTheRuleSpritesAndFollowsAnEdit)
 {
     camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
