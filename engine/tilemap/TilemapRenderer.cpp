@@ -154,8 +154,9 @@ void TilemapRenderer::Draw(RenderContext& context, const Camera& camera)
     }
 
     // An orthographic camera keeps the map's layout affine on screen: the anchor of cell (x, y) lies at
-    // origin + x * stepX + y * stepY, so the transforms are walked three times, not once per cell.
-    const Vector3 anchor = map->CellToAnchorLocal({0, 0, 0});
+    // origin + (x - x0) * stepX + (y - y0) * stepY, so the transforms are walked three times, not once per cell.
+    // Counting from the view's first cell keeps the factors small far from the map's origin.
+    const Vector3 anchor = map->CellToAnchorLocal({static_cast<int>(x0), static_cast<int>(y0), 0});
     const Vector3 worldOrigin = transform().TransformPoint(anchor);
     const Vector2 screenOrigin = camera.WorldToScreenPoint(worldOrigin).xy();
     const Vector2 stepX
@@ -183,7 +184,8 @@ void TilemapRenderer::Draw(RenderContext& context, const Camera& camera)
         if (pixels.x < 0.5f || pixels.y < 0.5f || tint.a <= 0.0f) {
             return;
         }
-        const Vector2 centre = screenOrigin + stepX * static_cast<float>(at.x) + stepY * static_cast<float>(at.y);
+        const Vector2 centre
+            = screenOrigin + stepX * static_cast<float>(at.x - x0) + stepY * static_cast<float>(at.y - y0);
         const Vector2 half = isTurned ? Vector2{0.5f, 0.5f} * std::hypot(pixels.x, pixels.y) : pixels * 0.5f;
         if (centre.x + half.x <= 0.0f || centre.y + half.y <= 0.0f || centre.x - half.x >= width
             || centre.y - half.y >= height) {
