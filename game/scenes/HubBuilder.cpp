@@ -144,8 +144,9 @@ HpBar& BuildHpBar(engine::Transform& canvas)
     auto& bar = barRect.gameObject().AddComponent<HpBar>();
     bar.slider = &slider;
     bar.fill = &fill;
-    bar.gradient.keys
-        = {{0.0f, {0.93f, 0.22f, 0.25f, 1.0f}}, {0.5f, {1.0f, 0.78f, 0.2f, 1.0f}}, {1.0f, {0.25f, 0.9f, 0.55f, 1.0f}}};
+    bar.gradient.SetKeys(
+        {{{0.93f, 0.22f, 0.25f, 1.0f}, 0.0f}, {{1.0f, 0.78f, 0.2f, 1.0f}, 0.5f}, {{0.25f, 0.9f, 0.55f, 1.0f}, 1.0f}},
+        {{1.0f, 0.0f}});
     fill.color = bar.gradient.Evaluate(1.0f);
 
     engine::Button& helpButton
