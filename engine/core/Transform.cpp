@@ -194,6 +194,12 @@ void Transform::SetEulerAngles(Vector3 worldDegrees)
     localEulerAngles = worldDegrees - parentAngles;
 }
 
+void Transform::SetRotation(Quaternion rotation)
+{
+    const Vector3 angles = EulerAngles();
+    SetEulerAngles({angles.x, angles.y, rotation.Normalized().EulerZ()});
+}
+
 Vector3 Transform::LossyScale() const
 {
     Vector3 s = localScale;

@@ -2,6 +2,7 @@
 // Place of an object in the 2D world: local position (with depth), rotation and scale under a parent.
 
 #include "engine/core/Math.h"
+#include "engine/core/Quaternion.h"
 
 #include <string_view>
 #include <vector>
@@ -46,6 +47,14 @@ public:
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 worldDegrees);
     Vector3 LossyScale() const;
+    /// The local z angle as a rotation.
+    Quaternion LocalRotation() const { return Quaternion::AngleZ(localEulerAngles.z); }
+    /// Sets the local z angle from `rotation`, written in [0, 360).
+    void SetLocalRotation(Quaternion rotation) { localEulerAngles.z = rotation.Normalized().EulerZ(); }
+    /// The world z angle as a rotation.
+    Quaternion Rotation() const { return Quaternion::AngleZ(EulerAngles().z); }
+    /// Turns the object so that its world z angle is that of `rotation`; the parent's turn is left alone.
+    void SetRotation(Quaternion rotation);
 
     /// World direction of the local x axis (unit length).
     Vector3 Right() const;

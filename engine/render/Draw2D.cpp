@@ -34,6 +34,19 @@ void Triangles(RenderContext& context, const std::vector<SDL_Vertex>& vertices, 
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
 }
 
+void TexturedTriangles(
+    RenderContext& context, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend)
+{
+    if (vertices.size() < 3) {
+        return;
+    }
+    // Textures are shared with the sprites, which leave their own tint on them.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderGeometry(context.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
 void AppendDisc(std::vector<SDL_Vertex>& vertices, Vector2 center, float radius, Color color)
 {
     // Enough segments that the edge looks round at the size drawn, few for sparks.

@@ -18,6 +18,11 @@ void Texture(RenderContext& context, SDL_Texture* texture, Vector2 center, Vecto
 /// Draws a list of triangles (three vertices each) with per-vertex colours.
 void Triangles(RenderContext& context, const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend);
 
+/// Draws a list of triangles textured by `texture` (vertex coordinates 0 to 1 across it), each vertex's colour
+/// tinting it.
+void TexturedTriangles(
+    RenderContext& context, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, SDL_BlendMode blend);
+
 /// Adds a filled disc of `radius` pixels at `center` to `vertices` as a fan of triangles.
 void AppendDisc(std::vector<SDL_Vertex>& vertices, Vector2 center, float radius, Color color);
 

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +19,37 @@ namespace {
 // A sharp turn would stretch a mitred joint far past the line; beyond this many half-widths it is cut.
 constexpr float kMiterLimit = 3.0f;
 
+// A tiny sprite on a long line would make thousands of pieces; past this many a tile is lengthened.
+constexpr float kMaxTiles = 4096.0f;
+
 Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
+
+/// The two edge points of the strip at one line point, the colour there and how far along the line it lies.
+struct EdgePair {
+    Vector2 top; ///< on the line's left seen from the first point, where the sprite's top edge runs
+    Vector2 bottom;
+    Color colour;
+    float along = 0.0f; ///< pixels from the first point
+};
+
+SDL_Vertex Vertex(Vector2 at, Color colour, float u, float v)
+{
+    return SDL_Vertex{SDL_FPoint{at.x, at.y}, Draw2D::ToSdl(colour), SDL_FPoint{u, v}};
+}
+
+/// Adds the quad of the strip between fractions `fa` and `fb` of the way from `a` to `b`, with texture
+/// coordinates `ua` to `ub` along it.
+void AppendPiece(
+    std::vector<SDL_Vertex>& triangles, const EdgePair& a, const EdgePair& b, float fa, float fb, float ua, float ub)
+{
+    const SDL_Vertex topA = Vertex(Vector2::Lerp(a.top, b.top, fa), Color::Lerp(a.colour, b.colour, fa), ua, 0.0f);
+    const SDL_Vertex bottomA
+        = Vertex(Vector2::Lerp(a.bottom, b.bottom, fa), Color::Lerp(a.colour, b.colour, fa), ua, 1.0f);
+    const SDL_Vertex topB = Vertex(Vector2::Lerp(a.top, b.top, fb), Color::Lerp(a.colour, b.colour, fb), ub, 0.0f);
+    const SDL_Vertex bottomB
+        = Vertex(Vector2::Lerp(a.bottom, b.bottom, fb), Color::Lerp(a.colour, b.colour, fb), ub, 1.0f);
+    triangles.insert(triangles.end(), {topA, bottomA, topB, bottomA, bottomB, topB});
+}
 
 } // namespace
 
@@ -96,8 +128,8 @@ void LineRenderer::Draw(RenderContext& context, const Camera& camera)
     const float ppu = camera.PixelsPerUnit();
 
     // Two edge points per line point, pushed out along the mitred normal.
-    std::vector<SDL_Vertex> edges;
-    edges.reserve(points.size() * 2);
+    std::vector<EdgePair> edges;
+    edges.reserve(points.size());
     const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i) {
         Vector2 before;
@@ -127,22 +159,62 @@ void LineRenderer::Draw(RenderContext& context, const Camera& camera)
         const float halfWidth = 0.5f * Mathf::Lerp(startWidth, endWidth, t) * ppu;
         const float cosine = std::max(Vector2::Dot(miter, normal), 1.0f / kMiterLimit);
         const Vector2 offset = miter * (halfWidth / cosine);
-        const SDL_Color colour = Draw2D::ToSdl(Color::Lerp(startColor, endColor, t));
-        const Vector2 left = points[i] + offset;
-        const Vector2 right = points[i] - offset;
-        edges.push_back(SDL_Vertex{SDL_FPoint{left.x, left.y}, colour, SDL_FPoint{0, 0}});
-        edges.push_back(SDL_Vertex{SDL_FPoint{right.x, right.y}, colour, SDL_FPoint{0, 0}});
+        // Screen y is down, so the perpendicular points to the line's right: the top edge is the other side.
+        edges.push_back(
+            EdgePair{points[i] - offset, points[i] + offset, Color::Lerp(startColor, endColor, t), along[i]});
     }
+
     std::vector<SDL_Vertex> triangles;
-    triangles.reserve((n - 1) * 6);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const SDL_Vertex& a = edges[2 * i];
-        const SDL_Vertex& b = edges[2 * i + 1];
-        const SDL_Vertex& c = edges[2 * i + 2];
-        const SDL_Vertex& d = edges[2 * i + 3];
-        triangles.insert(triangles.end(), {a, b, c, b, d, c});
+    const SDL_BlendMode blend = Material::BlendMode(material);
+    if (sprite.empty()) {
+        triangles.reserve((n - 1) * 6);
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            AppendPiece(triangles, edges[i], edges[i + 1], 0.0f, 1.0f, 0.0f, 0.0f);
+        }
+        Draw2D::Triangles(context, triangles, blend);
+        return;
     }
-    Draw2D::Triangles(context, triangles, Material::BlendMode(material));
+
+    Renderer& renderer = Renderer::Current();
+    const std::string_view drawn
+        = renderer.HasSprite(sprite) ? std::string_view(sprite) : SpriteRenderer::missingSprite;
+    if (drawn != sprite) {
+        renderer.SpriteSize(sprite); // logs the missing name once
+    }
+    const Vector2 natural = renderer.SpriteSize(drawn);
+    if (natural.x <= 0.0f || natural.y <= 0.0f) {
+        return;
+    }
+    // Pixels of line covered by one copy of the sprite.
+    float tilePixels = total;
+    if (textureMode == LineTextureMode::Tile) {
+        tilePixels = std::max({natural.x / SpriteRenderer::pixelsPerUnit * ppu, total / kMaxTiles, 1.0f});
+    }
+    const float widthPixels = std::max(startWidth, endWidth) * ppu;
+    SDL_Texture* texture = renderer.SpriteTexture(drawn, static_cast<int>(std::ceil(std::min(tilePixels, 2048.0f))),
+        static_cast<int>(std::ceil(std::max(widthPixels, 1.0f))));
+    if (texture == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const EdgePair& a = edges[i];
+        const EdgePair& b = edges[i + 1];
+        const float u0 = a.along / tilePixels;
+        const float u1 = b.along / tilePixels;
+        const float span = u1 - u0;
+        // One piece per copy of the sprite the segment crosses, each mapping its share of that copy.
+        float ua = u0;
+        while (ua < u1) {
+            const float tile = std::floor(ua);
+            const float ub = std::min(u1, tile + 1.0f);
+            AppendPiece(triangles, a, b, (ua - u0) / span, (ub - u0) / span, ua - tile, ub - tile);
+            if (ub <= ua) {
+                break; // no progress left at this magnitude
+            }
+            ua = ub;
+        }
+    }
+    Draw2D::TexturedTriangles(context, texture, triangles, blend);
 }
 
 } // namespace engine

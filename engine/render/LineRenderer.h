@@ -4,14 +4,27 @@
 #include "engine/core/Math.h"
 #include "engine/render/WorldRenderer.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 
+/// How a line's sprite covers it: once from end to end, or repeated along it.
+enum class LineTextureMode {
+    Stretch, ///< the sprite spans the whole line once
+    Tile, ///< the sprite repeats every its own width in world units (its viewBox width at 100 units per world unit)
+};
+
 /// Points are in world units, taken in world space or, with `useWorldSpace` off, in the object's local space.
-/// Widths are in world units; width and colour are interpolated along the line's length.
+/// Widths are in world units; width and colour are interpolated along the line's length. With a sprite, the
+/// sprite is laid along the line across its whole width, its top edge on the line's left (looking from the first
+/// point to the last), tinted by the line's colour.
 class LineRenderer : public WorldRenderer {
 public:
+    /// Sprite laid along the line (a name under data/art, as for SpriteRenderer); empty draws the plain colour. A
+    /// name the art folder lacks draws the "missing" sprite and logs once.
+    std::string sprite;
+    LineTextureMode textureMode = LineTextureMode::Stretch;
     bool useWorldSpace = true;
     /// Joins the last point back to the first.
     bool loop = false;

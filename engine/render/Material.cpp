@@ -11,7 +11,7 @@ SDL_BlendMode Material::BlendMode(std::string_view material)
     if (material.empty() || material == "Default") {
         return SDL_BLENDMODE_BLEND;
     }
-    if (material == "Additive") {
+    if (material == "Additive" || material == "Glow") {
         return SDL_BLENDMODE_ADD;
     }
     if (material == "Multiply") {

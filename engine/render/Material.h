@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// "Default" (or empty) blends by alpha, "Additive" adds light (glows, sparks), "Multiply" darkens by the
-/// colour, "Opaque" replaces. Any other name logs once and blends like "Default".
+/// "Default" (or empty) blends by alpha, "Additive" adds light (sparks), "Glow" adds light too (beams, shields,
+/// explosions: what brightens what is under it), "Multiply" darkens by the colour, "Opaque" replaces. Any other
+/// name logs once and blends like "Default".
 struct Material {
     static SDL_BlendMode BlendMode(std::string_view material);
 };

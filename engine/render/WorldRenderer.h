@@ -24,7 +24,7 @@ public:
 
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    /// Material variant: "Default", "Additive", "Multiply" or "Opaque".
+    /// Material variant: "Default", "Additive", "Glow", "Multiply" or "Opaque" (see Material).
     std::string material = "Default";
 
     int SortingLayerValue() const override;

@@ -371,9 +371,7 @@ engine::Routine GameManager::SceneLoad(Util::MoveScenes sceneName)
     if (generalMethod && generalMethod->speedCountView && generalMethod->speedCountView->activeSelf()) {
         generalMethod->speedCountView->SetActive(false);
     }
-    if (loadingImage) {
-        loadingImage->SetActive(true);
-    }
+    ShowLoadingScreen();
     nowSceneName = name;
     isSceneChangeCheck = true;
     isOpenMenu = false;
@@ -422,10 +420,35 @@ void GameManager::SceneSetUp(Util::MoveScenes sceneName)
 
 void GameManager::FadeIn() { LoadImageHide().Forget(); }
 
+void GameManager::ShowLoadingScreen()
+{
+    // A fade still running from the last scene would otherwise leave the new load half covered, then hide it.
+    ++loadingShowCount_;
+    sequence.Kill();
+    RestoreLoadingImages();
+    if (loadingImage) {
+        loadingImage->SetActive(true);
+    }
+}
+
+void GameManager::RestoreLoadingImages()
+{
+    for (size_t i = 0; i < fadeInOutImage.size(); ++i) {
+        if (fadeInOutImage[i]) {
+            fadeInOutImage[i]->color = i == 0 ? loadImageOrgColor : engine::Color::white();
+        }
+    }
+}
+
 engine::Task<void> GameManager::LoadImageHide()
 {
+    const int shownAt = loadingShowCount_;
     co_await engine::Wait(0.2f);
+    if (shownAt != loadingShowCount_) {
+        co_return; // a newer scene change shows the screen again; its own scene ends it
+    }
     sequence.Kill();
+    const int fade = ++fadeCount_;
     sequence = engine::Tweens::Sequence();
     for (const engine::Ref<engine::Image>& image : fadeInOutImage) {
         if (!image) {
@@ -438,14 +461,13 @@ engine::Task<void> GameManager::LoadImageHide()
     }
     sequence.Play();
     co_await sequence.AwaitCompletion();
+    if (fade != fadeCount_ || shownAt != loadingShowCount_) {
+        co_return; // a later fade or scene change took the screen over
+    }
     if (loadingImage) {
         loadingImage->SetActive(false);
     }
-    for (size_t i = 0; i < fadeInOutImage.size(); ++i) {
-        if (fadeInOutImage[i]) {
-            fadeInOutImage[i]->color = i == 0 ? loadImageOrgColor : engine::Color::white();
-        }
-    }
+    RestoreLoadingImages();
 }
 
 void GameManager::Update() { ObjetcClicked(); }

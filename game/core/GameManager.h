@@ -227,9 +227,18 @@ private:
     /// Per-scene set-up of the hub once a scene has loaded.
     void SceneSetUp(Util::MoveScenes sceneName);
 
+    /// Shows the loading screen fully covered, ending a fade of it that is still running.
+    void ShowLoadingScreen();
+    /// The loading images' colours before a fade: the first as the hub started, the others opaque white.
+    void RestoreLoadingImages();
+
     /// Makes the four game locales available unless the list already holds them.
     static void InstallLocales();
     void ShowGold(int64_t value);
 
     std::vector<engine::DelegateId> codeSoundListeners_;
+    /// Times the loading screen was shown, and fades of it started: a fade ends the screen only while it is the
+    /// latest of both.
+    int loadingShowCount_ = 0;
+    int fadeCount_ = 0;
 };

@@ -144,8 +144,9 @@ HpBar& BuildHpBar(engine::Transform& canvas)
     auto& bar = barRect.gameObject().AddComponent<HpBar>();
     bar.slider = &slider;
     bar.fill = &fill;
-    bar.gradient.keys
-        = {{0.0f, {0.93f, 0.22f, 0.25f, 1.0f}}, {0.5f, {1.0f, 0.78f, 0.2f, 1.0f}}, {1.0f, {0.25f, 0.9f, 0.55f, 1.0f}}};
+    bar.gradient.SetKeys(
+        {{{0.93f, 0.22f, 0.25f, 1.0f}, 0.0f}, {{1.0f, 0.78f, 0.2f, 1.0f}, 0.5f}, {{0.25f, 0.9f, 0.55f, 1.0f}, 1.0f}},
+        {{1.0f, 0.0f}});
     fill.color = bar.gradient.Evaluate(1.0f);
 
     engine::Button& helpButton
@@ -245,8 +246,9 @@ GameManager& Build(const GameTables& tables)
     loading.AddComponent<engine::RectTransform>().Stretch();
     auto& backdrop = loading.AddComponent<engine::Image>();
     backdrop.color = {0.02f, 0.03f, 0.08f, 1.0f};
-    auto& emblem = engine::GameObject::Create("LoadingEmblem", &loading.transform()).AddComponent<engine::Image>();
-    emblem.sprite = "loading_emblem";
+    engine::RectTransform& emblemRect
+        = Element("LoadingEmblem", loading.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 360.0f});
+    engine::Image& emblem = Picture(emblemRect, "loading_emblem", false);
     loading.SetActive(false);
 
     engine::GameObject& itemPlanes = engine::GameObject::Create("ItemPlanePos", &hub.transform());

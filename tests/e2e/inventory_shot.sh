@@ -32,12 +32,12 @@ wait 0.3
 screenshot $dir/dragged.png
 tap 725 290
 wait 0.6
-tap 600 397
+tap 627 397
 wait 0.1
-tap 600 397
+tap 627 397
 wait 0.1
 screenshot $dir/popup.png
-tap 520 549
+tap 547 549
 wait 0.8
 screenshot $dir/sold.png
 quit

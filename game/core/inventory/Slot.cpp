@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/data/Item.h"
 #include "game/core/inventory/DragSlot.h"
@@ -38,6 +40,40 @@ ItemMenu* PlayerItemMenu()
 {
     Inventory* inventory = PlayerInventory();
     return inventory != nullptr ? inventory->itemMenu.Get() : nullptr;
+}
+
+/// The outermost canvas above `object`, whose rectangle is the screen in canvas units; nullptr when none.
+const engine::Canvas* RootCanvas(const engine::GameObject& object)
+{
+    const engine::Canvas* root = nullptr;
+    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+/// The world position for the pop-up's pivot when it opens at `slot`, worked out in canvas units, so that the
+/// offsets and the screen's edges mean the same at every resolution.
+engine::Vector3 MenuWorldPosition(const Slot& slot, const ItemMenu& menu)
+{
+    const engine::Vector3 slotWorld = slot.transform().Position();
+    const engine::Canvas* canvas = RootCanvas(slot.gameObject());
+    const engine::RectTransform* canvasRect
+        = canvas != nullptr ? engine::RectTransform::Of(canvas->gameObject()) : nullptr;
+    const engine::RectTransform* menuRect = engine::RectTransform::Of(menu.gameObject());
+    if (canvasRect == nullptr || menuRect == nullptr) {
+        engine::Log::Error(
+            "The item pop-up of slot '{}' is not on a canvas; it opens over the slot", slot.gameObject().name);
+        return slotWorld;
+    }
+    const engine::Transform& space = canvas->transform();
+    const engine::UiRect area = canvasRect->rect();
+    const engine::Vector3 local = space.InverseTransformPoint(slotWorld);
+    const engine::Vector2 at = Slot::ItemMenuPosition(
+        {local.x - area.xMin(), local.y - area.yMin()}, slot.isBank, area.size(), menuRect->rect());
+    return space.TransformPoint({at.x + area.xMin(), at.y + area.yMin(), 0.0f});
 }
 
 bool SameItem(const Item* a, const Item* b) { return a != nullptr && b != nullptr && a->itemID == b->itemID; }
@@ -159,11 +195,17 @@ void Slot::SlotButton()
     ItemMenuWindow(open).Forget();
 }
 
-engine::Vector3 Slot::ItemMenuPosition(engine::Vector3 slotPosition, bool isBankSlot)
+engine::Vector2 Slot::ItemMenuPosition(
+    engine::Vector2 slotAt, bool isBankSlot, engine::Vector2 canvasSize, const engine::UiRect& menuRect)
 {
-    const float x = slotPosition.x + (isBankSlot ? kBankMenuOffsetX : kPlayerMenuOffsetX);
-    const float y = slotPosition.y <= kLowSlotY ? slotPosition.y + kLowSlotRaise : slotPosition.y;
-    return {x, y, 0.0f};
+    engine::Vector2 at{slotAt.x + (isBankSlot ? kBankMenuOffsetX : kPlayerMenuOffsetX),
+        slotAt.y <= kLowSlotY ? slotAt.y + kLowSlotRaise : slotAt.y};
+    // Left and bottom first, so that a pop-up too big for the canvas keeps its close button (top right) on it.
+    at.x = std::max(at.x, -menuRect.xMin());
+    at.x = std::min(at.x, canvasSize.x - menuRect.xMax());
+    at.y = std::max(at.y, -menuRect.yMin());
+    at.y = std::min(at.y, canvasSize.y - menuRect.yMax());
+    return at;
 }
 
 engine::Task<void> Slot::ItemMenuWindow(bool open)
@@ -173,7 +215,7 @@ engine::Task<void> Slot::ItemMenuWindow(bool open)
         co_return;
     }
     if (open) {
-        co_await menu->ItemMenuOpen(*this, ItemMenuPosition(transform().Position(), isBank));
+        co_await menu->ItemMenuOpen(*this, MenuWorldPosition(*this, *menu));
     } else {
         co_await menu->ItemMenuCloseTask(true);
     }

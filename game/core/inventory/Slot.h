@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 struct Item;
 class Inventory;
@@ -51,8 +52,12 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void OnDrop(engine::PointerEventData& eventData) override;
 
-    /// Where a pop-up opened at a slot standing at `slotPosition` (world units of the canvas) goes.
-    static engine::Vector3 ItemMenuPosition(engine::Vector3 slotPosition, bool isBankSlot);
+    /// Where the pivot of the item pop-up goes for a slot at `slotAt`, all in canvas units from the canvas's lower-left
+    /// corner: a bank slot's pop-up 420 to its right, a player slot's 78 to its left, raised by 180 for a slot 220 or
+    /// less above the bottom; then moved as little as needed to keep `menuRect` (the pop-up's rectangle around its
+    /// pivot) on a canvas of `canvasSize`. A pop-up larger than the canvas keeps its top right corner on it.
+    static engine::Vector2 ItemMenuPosition(
+        engine::Vector2 slotAt, bool isBankSlot, engine::Vector2 canvasSize, const engine::UiRect& menuRect);
 
 protected:
     void Start() override;

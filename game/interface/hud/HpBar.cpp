@@ -23,25 +23,6 @@ void HpBar::Hook::Invoke(float value)
     }
 }
 
-engine::Color HpBar::Gradient::Evaluate(float time) const
-{
-    if (keys.empty()) {
-        return engine::Color::white();
-    }
-    if (time <= keys.front().time) {
-        return keys.front().color;
-    }
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (time <= keys[i].time) {
-            const Key& a = keys[i - 1];
-            const Key& b = keys[i];
-            const float span = b.time - a.time;
-            return span > 0.0f ? engine::Color::Lerp(a.color, b.color, (time - a.time) / span) : b.color;
-        }
-    }
-    return keys.back().color;
-}
-
 void HpBar::OnEnable()
 {
     hpDamage.Add([this](float health) { SetHealth(health); }, this, Life());

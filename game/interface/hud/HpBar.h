@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
 #include <string>
-#include <vector>
 
 class HelpBox;
 class NoticeReader;
@@ -30,24 +30,14 @@ public:
         bool isErrorWhenEmpty_;
     };
 
-    /// Fill colours by the share of HP left (0 empty, 1 full); the colour between two keys is blended.
-    struct Gradient {
-        struct Key {
-            float time = 0.0f;
-            engine::Color color;
-        };
-        /// Sorted by time; an empty gradient gives white.
-        std::vector<Key> keys;
-        engine::Color Evaluate(float time) const;
-    };
-
     /// Raised by GameManager::HpControl with the damage the star took during a wave; does nothing with no bar.
     inline static Hook hpDamage{"HpBar.hpDamage", false};
     /// Raised with the star's maximum HP when a save is applied and at every wave reset; logs an error with no bar.
     inline static Hook setHpValue{"HpBar.setHpValue", true};
 
     engine::Ref<engine::Slider> slider;
-    Gradient gradient;
+    /// Fill colours by the share of HP left (0 empty, 1 full).
+    engine::Gradient gradient;
     engine::Ref<engine::Image> fill;
     /// The dim full-screen cover behind the help window.
     engine::Ref<engine::GameObject> backgroundCover;

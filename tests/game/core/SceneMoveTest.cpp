@@ -55,7 +55,7 @@ TEST_F(SceneMoveTest, SetsUpEachSceneAndHoldsNoCameraForTheFirstSecond)
     game.Step(3);
     EXPECT_EQ(calls, (std::vector<std::string>{"stop bg 1"})) << "leaving the main scene stops the home music";
     EXPECT_FALSE(hub.stateUI->activeSelf());
-    EXPECT_TRUE(hub.loadingImage->activeSelf()) << "only the new scene's manager ends the loading screen";
+    EXPECT_TRUE(hub.loadingImage->activeSelf()) << "the new scene lifts the loading screen only once it is ready";
 }
 
 TEST_F(SceneMoveTest, ASecondMoveDuringALoadIsIgnored)
@@ -69,23 +69,49 @@ TEST_F(SceneMoveTest, ASecondMoveDuringALoadIsIgnored)
     EXPECT_EQ(game.scenes().GetActiveScene().name, "StarLab");
 }
 
-TEST_F(SceneMoveTest, FadeInWaitsThenFadesTheLoadingScreenAndRestoresItsColours)
+TEST_F(SceneMoveTest, EverySceneLiftsTheLoadingScreenSoonAfterItLoads)
 {
     GameManager& hub = game.Hub();
-    const engine::Color firstColour = hub.fadeInOutImage[0]->color;
-    hub.SceneMove(Util::MoveScenes::Seize);
-    game.Step(3);
-    hub.FadeIn();
-    game.RunFor(0.18);
-    EXPECT_FLOAT_EQ(hub.fadeInOutImage[1]->color.a, 1.0f) << "nothing fades during the first 0.2 s";
-    game.RunFor(0.28);
-    EXPECT_LT(hub.fadeInOutImage[1]->color.a, 0.9f);
-    EXPECT_GT(hub.fadeInOutImage[1]->color.a, 0.0f);
+    const engine::Color backdrop{0.02f, 0.03f, 0.08f, 1.0f};
+    ASSERT_EQ(hub.fadeInOutImage.size(), 2u);
+    for (const auto& [scene, name] : Util::Members<Util::MoveScenes>()) {
+        SCOPED_TRACE(std::string(name));
+        hub.SceneMove(scene);
+        game.Step(2); // loaded, and its objects have started
+        ASSERT_EQ(game.scenes().GetActiveScene().name, name);
+        EXPECT_TRUE(hub.loadingImage->activeSelf());
+        game.RunFor(0.16);
+        EXPECT_FLOAT_EQ(hub.fadeInOutImage[1]->color.a, 1.0f) << "nothing fades during the first 0.2 s";
+        game.RunFor(0.3);
+        EXPECT_GT(hub.fadeInOutImage[1]->color.a, 0.2f) << "halfway through the 0.5 s fade";
+        EXPECT_LT(hub.fadeInOutImage[1]->color.a, 0.8f);
+        EXPECT_LT(hub.fadeInOutImage[0]->color.a, 0.8f) << "the backdrop fades with the emblem";
+        EXPECT_TRUE(hub.loadingImage->activeSelf());
+        game.RunFor(0.4);
+        EXPECT_FALSE(hub.loadingImage->activeSelf()) << "gone within a second of the load";
+        EXPECT_EQ(hub.fadeInOutImage[0]->color, backdrop) << "ready for the next scene change";
+        EXPECT_EQ(hub.fadeInOutImage[1]->color, engine::Color::white());
+    }
+}
+
+TEST_F(SceneMoveTest, AMoveDuringTheFadeCoversTheScreenAgainUntilTheNextSceneLiftsIt)
+{
+    GameManager& hub = game.Hub();
+    hub.SceneMove(Util::MoveScenes::StarBase);
+    game.Step(2);
+    game.RunFor(0.5);
+    ASSERT_LT(hub.fadeInOutImage[1]->color.a, 0.8f) << "the fade is under way";
+
+    hub.SceneMove(Util::MoveScenes::StarLab);
     EXPECT_TRUE(hub.loadingImage->activeSelf());
-    game.RunFor(0.3);
+    EXPECT_FLOAT_EQ(hub.fadeInOutImage[0]->color.a, 1.0f) << "the screen covers everything again at once";
+    EXPECT_FLOAT_EQ(hub.fadeInOutImage[1]->color.a, 1.0f);
+    game.RunFor(0.4); // the first fade would have ended here
+    EXPECT_TRUE(hub.loadingImage->activeSelf()) << "only the new scene lifts the screen";
+    game.RunFor(0.6);
+    EXPECT_EQ(game.scenes().GetActiveScene().name, "StarLab");
     EXPECT_FALSE(hub.loadingImage->activeSelf());
-    EXPECT_EQ(hub.fadeInOutImage[0]->color, firstColour);
-    EXPECT_EQ(hub.fadeInOutImage[1]->color, engine::Color::white());
+    EXPECT_FLOAT_EQ(hub.fadeInOutImage[1]->color.a, 1.0f);
 }
 
 TEST_F(SceneMoveTest, ClosingTheRegisteredWindowTweensItShutAndClearsTheRegistration)

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr engine::Color kFull{0.25f, 0.9f, 0.55f, 1.0f};
+
 void ExpectColor(engine::Color actual, engine::Color expected, const std::string& what)
 {
     EXPECT_NEAR(actual.r, expected.r, 1e-4f) << what;
@@ -61,20 +63,22 @@ TEST_F(HpBarTest, TheHudBarServesBothHooksAndFollowsDamageToItsMinimum)
     EXPECT_FLOAT_EQ(bar->slider->value(), 120.0f);
     EXPECT_FLOAT_EQ(hub.maxHP, 120.0f);
     EXPECT_FLOAT_EQ(hub.nowHP, 120.0f);
-    ExpectColor(bar->fill->color, bar->gradient.Evaluate(1.0f), "full colour");
+    ExpectColor(bar->fill->color, kFull, "green when full");
 
     HpBar::hpDamage.Invoke(90.0f);
     EXPECT_FLOAT_EQ(bar->slider->value(), 30.0f);
-    ExpectColor(bar->fill->color, bar->gradient.Evaluate(0.25f), "a quarter left");
+    ExpectColor(bar->fill->color, {0.965f, 0.5f, 0.225f, 1.0f}, "between red and amber with a quarter left");
 
     HpBar::hpDamage.Invoke(500.0f);
     EXPECT_FLOAT_EQ(bar->slider->value(), bar->slider->minValue) << "damage beyond the bar stops at its minimum";
-    ExpectColor(bar->fill->color, bar->gradient.Evaluate(0.0f), "empty colour");
+    ExpectColor(bar->fill->color, {0.93f, 0.22f, 0.25f, 1.0f}, "red when empty");
     EXPECT_FLOAT_EQ(hub.maxHP, 120.0f) << "damage to the bar does not touch the star's maximum";
 
     HpBar::setHpValue.Invoke(80.0f);
     EXPECT_FLOAT_EQ(bar->slider->value(), 80.0f) << "a new maximum refills the bar";
-    ExpectColor(bar->fill->color, bar->gradient.Evaluate(1.0f), "full colour again");
+    ExpectColor(bar->fill->color, kFull, "green again");
+    HpBar::hpDamage.Invoke(40.0f);
+    ExpectColor(bar->fill->color, {1.0f, 0.78f, 0.2f, 1.0f}, "amber at half");
 }
 
 TEST_F(HpBarTest, HooksReachABarExactlyWhileItIsEnabled)
@@ -103,30 +107,6 @@ TEST_F(HpBarTest, HooksReachABarExactlyWhileItIsEnabled)
     game.Step();
     EXPECT_TRUE(HpBar::hpDamage.IsEmpty()) << "a destroyed bar leaves both hooks";
     EXPECT_TRUE(HpBar::setHpValue.IsEmpty());
-}
-
-TEST(HpBarGradient, BlendsBetweenItsKeysAndHoldsTheEnds)
-{
-    HpBar::Gradient gradient;
-    EXPECT_EQ(gradient.Evaluate(0.3f), engine::Color::white()) << "an empty gradient";
-    gradient.keys = {{0.2f, {1, 0, 0, 1}}, {0.6f, {0, 1, 0, 1}}, {1.0f, {0, 0, 1, 0}}};
-    struct Case {
-        float time;
-        engine::Color expected;
-    };
-    const Case cases[] = {
-        {-1.0f, {1, 0, 0, 1}},
-        {0.0f, {1, 0, 0, 1}},
-        {0.2f, {1, 0, 0, 1}},
-        {0.4f, {0.5f, 0.5f, 0, 1}},
-        {0.6f, {0, 1, 0, 1}},
-        {0.9f, {0, 0.25f, 0.75f, 0.25f}},
-        {1.0f, {0, 0, 1, 0}},
-        {2.0f, {0, 0, 1, 0}},
-    };
-    for (const Case& c : cases) {
-        ExpectColor(gradient.Evaluate(c.time), c.expected, "at " + std::to_string(c.time));
-    }
 }
 
 TEST_F(HpBarTest, HelpOpensOnTheTabOfTheSceneAndClosesAfterItsTween)
