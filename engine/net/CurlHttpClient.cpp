@@ -27,6 +27,13 @@ void InitCurlOnce()
     });
 }
 
+/// Whether libcurl was built with a default CA bundle file, which then is the system's whole trust store.
+bool HasDefaultCaBundle()
+{
+    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    return info != nullptr && info->age >= CURLVERSION_SEVENTH && info->cainfo != nullptr && info->cainfo[0] != '\0';
+}
+
 /// A limit in whole milliseconds for libcurl, where 0 would mean "no limit".
 long Milliseconds(float seconds)
 {
@@ -205,8 +212,14 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        // libcurl keeps the parsed trust store for later requests only when no CA folder is set, and Debian's
+        // sets one by default: the bundle would be parsed again inside a frame for every request. The folder
+        // holds the same certificates as the bundle, and a caFile must replace the system's trust, not add to it.
         if (!caFile.empty()) {
             curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        } else if (HasDefaultCaBundle()) {
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
