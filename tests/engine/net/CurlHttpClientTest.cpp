@@ -219,6 +219,12 @@ TEST_F(CurlHttpClientTest, CertificateAndHostAreVerified)
     // ...but not under a name its certificate does not carry.
     const HttpResponse wrongName = Fetch("https://localhost:" + std::to_string(tls_->port()) + "/secure", {});
     EXPECT_EQ(wrongName.failure, HttpFailure::Tls) << wrongName.errorText;
+
+    // A session kept from while it was trusted does not carry it past a change of trust.
+    std::filesystem::create_directories(folder_.path() / "other");
+    client().SetCaFile(nettest::MakeSelfSignedCertificate(folder_.path() / "other").certFile);
+    const HttpResponse noLongerTrusted = Fetch(tls_->Url("/secure"), {});
+    EXPECT_EQ(noLongerTrusted.failure, HttpFailure::Tls) << noLongerTrusted.errorText;
 }
 
 TEST_F(CurlHttpClientTest, AddressesThatAreNotHttpsAreRefusedUnlessPlainHttpIsAllowed)
