@@ -3,6 +3,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
 
 #include <SDL.h>
 
@@ -29,6 +30,8 @@ Application::Application(ApplicationOptions options)
     Scheduler::SetCurrent(&scheduler);
     TweenManager::SetCurrent(&tweens);
     HttpClient::SetCurrent(&http);
+    // Test runs point the game at local servers whose authority only this file names.
+    http.SetCaFile(Settings::Current().caFile);
     Localization::SetCurrent(&localization);
     if (!localization.LoadStringTables(DataDir() / "strings")) {
         Log::Warn("Some string tables could not be used; their labels show keys (see the warnings above)");

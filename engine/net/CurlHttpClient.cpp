@@ -27,6 +27,13 @@ void InitCurlOnce()
     });
 }
 
+/// Whether libcurl was built with a default CA bundle file, which then is the system's whole trust store.
+bool HasDefaultCaBundle()
+{
+    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    return info != nullptr && info->age >= CURLVERSION_SEVENTH && info->cainfo != nullptr && info->cainfo[0] != '\0';
+}
+
 /// A limit in whole milliseconds for libcurl, where 0 would mean "no limit".
 long Milliseconds(float seconds)
 {
@@ -165,6 +172,9 @@ struct CurlHttpClient::Transfer {
 
 struct CurlHttpClient::Impl {
     CURLM* multi = nullptr;
+    /// TLS sessions kept between requests, so a host asked again resumes its session instead of sending and
+    /// verifying its whole certificate chain on the main loop once more.
+    CURLSH* share = nullptr;
     std::vector<std::shared_ptr<Transfer>> active;
     std::filesystem::path caFile;
 
@@ -205,8 +215,14 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        // libcurl keeps the parsed trust store for later requests only when no CA folder is set, and Debian's
+        // sets one by default: the bundle would be parsed again inside a frame for every request. The folder
+        // holds the same certificates as the bundle, and a caFile must replace the system's trust, not add to it.
         if (!caFile.empty()) {
             curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        } else if (HasDefaultCaBundle()) {
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
@@ -220,6 +236,9 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        if (share != nullptr) {
+            curl_easy_setopt(easy, CURLOPT_SHARE, share);
+        }
         for (const HttpHeader& header : options.headers) {
             const std::string line = header.name + ": " + header.value;
             transfer->requestHeaders = curl_slist_append(transfer->requestHeaders, line.c_str());
@@ -244,6 +263,8 @@ struct CurlHttpClient::Impl {
         std::shared_ptr<Transfer> transfer = *it;
         active.erase(it);
         curl_multi_remove_handle(multi, easy);
+        // The handle may outlive the client in its awaiter, so it lets go of the shared sessions now.
+        curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
         HttpResponse& response = transfer->response;
         if (code == CURLE_OK) {
             long status = 0;
@@ -273,18 +294,28 @@ CurlHttpClient::CurlHttpClient()
     if (impl_->multi == nullptr) {
         Log::Error("The network library gave no transfer set; every request will fail");
     }
+    impl_->share = curl_share_init();
+    if (impl_->share != nullptr
+        && curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) != CURLSHE_OK) {
+        curl_share_cleanup(impl_->share);
+        impl_->share = nullptr;
+    }
 }
 
 CurlHttpClient::~CurlHttpClient()
 {
     for (const std::shared_ptr<Transfer>& transfer : impl_->active) {
         curl_multi_remove_handle(impl_->multi, transfer->easy);
+        curl_easy_setopt(transfer->easy, CURLOPT_SHARE, nullptr);
         transfer->response = HttpResponse::Failed(HttpFailure::Cancelled, "the HTTP client was shut down");
         transfer->done.Set();
     }
     impl_->active.clear();
     if (impl_->multi != nullptr) {
         curl_multi_cleanup(impl_->multi);
+    }
+    if (impl_->share != nullptr) {
+        curl_share_cleanup(impl_->share);
     }
 }
 

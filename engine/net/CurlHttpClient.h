@@ -25,8 +25,8 @@ public:
     /// Tick. The Application calls it once a frame, just before its scheduler step.
     void Poll();
 
-    /// Trusts only the certificates in this PEM file, for requests started from now on (tests use it for
-    /// their own authority). An empty path goes back to the system's store.
+    /// Trusts only the certificates in this PEM file, for requests started from now on (the settings' `caFile`,
+    /// set by the Application; tests' own authority). An empty path goes back to the system's store.
     void SetCaFile(std::filesystem::path pemFile);
 
     /// Requests started and not yet completed.

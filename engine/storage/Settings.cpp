@@ -32,6 +32,51 @@ std::optional<std::string> ReadString(const Json::Value& value, std::string& out
     return std::nullopt;
 }
 
+/// Whether `authority` is a host name or address with an optional ":port" (1 to 65535), as "time.example",
+/// "127.0.0.1:8443" or "[::1]:8443".
+bool IsHostAndPort(std::string_view authority)
+{
+    std::string_view host = authority;
+    std::optional<std::string_view> port;
+    if (authority.starts_with('[')) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos) {
+            return false;
+        }
+        host = authority.substr(1, close - 1);
+        const std::string_view rest = authority.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':') {
+                return false;
+            }
+            port = rest.substr(1);
+        }
+        if (host.empty() || host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos) {
+            return false;
+        }
+    } else {
+        if (const std::size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
+            host = authority.substr(0, colon);
+            port = authority.substr(colon + 1);
+        }
+        const auto isBadByte = [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte <= ' ' || byte >= 0x7f || std::string_view(":/?#@[]\\%").find(c) != std::string_view::npos;
+        };
+        if (host.empty() || std::any_of(host.begin(), host.end(), isBadByte)) {
+            return false;
+        }
+    }
+    if (port) {
+        if (port->empty() || port->size() > 5 || port->find_first_not_of("0123456789") != std::string_view::npos) {
+            return false;
+        }
+        const int number = std::stoi(std::string(*port));
+        return number >= 1 && number <= 65535;
+    }
+    return true;
+}
+
 KeyReader HostUrl(std::string Settings::*field)
 {
     return [field](const Json::Value& value, Settings& settings) -> std::optional<std::string> {
@@ -39,8 +84,14 @@ KeyReader HostUrl(std::string Settings::*field)
             return problem;
         }
         const std::string& url = settings.*field;
-        if (!url.empty() && (!url.starts_with("https://") || url.size() == 8)) {
-            return fmt::format("expected an https:// address or \"\", found \"{}\"", url);
+        if (url.empty()) {
+            return std::nullopt;
+        }
+        constexpr std::string_view kScheme = "https://";
+        const std::string_view rest = std::string_view(url).substr(url.starts_with(kScheme) ? kScheme.size() : 0);
+        const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        if (!url.starts_with(kScheme) || !IsHostAndPort(authority)) {
+            return fmt::format("expected an https:// address (host or host:port) or \"\", found \"{}\"", url);
         }
         return std::nullopt;
     };
@@ -61,6 +112,31 @@ KeyReader Seconds(float Settings::*field)
 KeyReader Text(std::string Settings::*field)
 {
     return [field](const Json::Value& value, Settings& settings) { return ReadString(value, settings.*field); };
+}
+
+/// Why `file` cannot serve as the trusted certificates, or nothing when it holds at least one PEM certificate.
+std::optional<std::string> CheckCertificateFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return fmt::format("no such file: {}", file.string());
+    }
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return fmt::format("not a file: {}", file.string());
+    }
+    // Far above any real bundle (the system's is about 200 KiB); a bigger file is no certificate list.
+    constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); error || size > kMaxBytes) {
+        return fmt::format("not a certificate file of at most 16 MiB: {}", file.string());
+    }
+    const ReadResult read = FileStore::ReadNow(file);
+    if (!read.ok()) {
+        return read.message.empty() ? fmt::format("cannot be read: {}", file.string()) : read.message;
+    }
+    if (read.text.find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
+        return fmt::format("holds no PEM certificate: {}", file.string());
+    }
+    return std::nullopt;
 }
 
 const std::vector<std::pair<std::string, KeyReader>>& Keys()
@@ -84,11 +160,20 @@ const std::vector<std::pair<std::string, KeyReader>>& Keys()
                 if (auto problem = ReadString(value, settings.noticeHost)) {
                     return problem;
                 }
-                // The notice addresses are made as "https://" + host + path, so only a bare host name fits.
-                if (settings.noticeHost.find_first_of(":/?#@ ") != std::string::npos) {
+                // The notice addresses are made as "https://" + host + path, so only a host (and port) fits.
+                if (!settings.noticeHost.empty() && !IsHostAndPort(settings.noticeHost)) {
                     return fmt::format(
-                        "expected a host name without scheme or path, found \"{}\"", settings.noticeHost);
+                        "expected a host name or host:port without scheme or path, found \"{}\"", settings.noticeHost);
                 }
+                return std::nullopt;
+            }},
+        {"caFile",
+            [](const Json::Value& value, Settings& settings) -> std::optional<std::string> {
+                std::string path;
+                if (auto problem = ReadString(value, path)) {
+                    return problem;
+                }
+                settings.caFile = path; // resolved and checked once every key is read
                 return std::nullopt;
             }},
         {"adUnitId", Text(&Settings::adUnitId)},
@@ -108,7 +193,7 @@ HttpRequestOptions Settings::TimeRequestOptions() const
     return options;
 }
 
-SettingsLoad Settings::FromText(std::string_view text, const std::string& source)
+SettingsLoad Settings::FromText(std::string_view text, const std::string& source, const std::filesystem::path& folder)
 {
     SettingsLoad load;
     const Json::ParseResult parsed = Json::Parse(text);
@@ -132,6 +217,14 @@ SettingsLoad Settings::FromText(std::string_view text, const std::string& source
             load.problems.push_back(fmt::format("{}: \"{}\": {}", source, it.key(), *problem));
         }
     }
+    if (!settings.caFile.empty()) {
+        if (settings.caFile.is_relative() && !folder.empty()) {
+            settings.caFile = folder / settings.caFile;
+        }
+        if (std::optional<std::string> problem = CheckCertificateFile(settings.caFile)) {
+            load.problems.push_back(fmt::format("{}: \"caFile\": {}", source, *problem));
+        }
+    }
     if (load.problems.empty()) {
         load.settings = std::move(settings);
     }
@@ -146,7 +239,7 @@ SettingsLoad Settings::Load(const std::filesystem::path& file)
         load.problems.push_back(read.isMissing() ? fmt::format("{}: no such file", file.string()) : read.message);
         return load;
     }
-    return FromText(read.text, file.string());
+    return FromText(read.text, file.string(), file.parent_path());
 }
 
 const Settings& Settings::Current() { return CurrentSettings(); }

@@ -23,7 +23,10 @@ struct Settings {
     float requestConnectTimeoutSeconds = 5.0f;
     float requestTotalTimeoutSeconds = 10.0f;
     std::size_t requestMaxBodyBytes = 1u << 20;
-    std::string noticeHost; ///< host name of the notice files; empty reads the bundled ones
+    std::string noticeHost; ///< host name (or host:port) of the notice files; empty reads the bundled ones
+    /// A PEM file of certificates that HTTPS trusts in place of the system's store, resolved against the settings
+    /// file's folder when read; empty trusts the system's store.
+    std::filesystem::path caFile;
     std::string adUnitId;
     std::string adKeyword;
 
@@ -31,10 +34,13 @@ struct Settings {
     HttpRequestOptions TimeRequestOptions() const;
 
     /// Reads and checks a settings file. Keys that are absent keep the defaults; an unknown key, a value of
-    /// the wrong kind or out of range, or a host address that is not https is a problem and the load fails.
+    /// the wrong kind or out of range, a host address that is not https, or a `caFile` that holds no
+    /// certificate is a problem and the load fails.
     static SettingsLoad Load(const std::filesystem::path& file);
-    /// Checks settings from JSON text; `source` names it in the problems.
-    static SettingsLoad FromText(std::string_view text, const std::string& source);
+    /// Checks settings from JSON text; `source` names it in the problems. A relative `caFile` is taken from
+    /// `folder` (the current folder when empty).
+    static SettingsLoad FromText(
+        std::string_view text, const std::string& source, const std::filesystem::path& folder = {});
 
     /// The settings in force: those given to SetCurrent, else the defaults of a fresh instance.
     static const Settings& Current();

@@ -1,5 +1,7 @@
 #include "engine/net/CurlHttpClient.h"
 
+#include "engine/storage/FileStore.h"
+#include "engine/storage/Settings.h"
 #include "engine/tasks/Tasks.h"
 #include "support/EngineHarness.h"
 #include "support/TempDir.h"
@@ -14,6 +16,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -216,6 +219,12 @@ TEST_F(CurlHttpClientTest, CertificateAndHostAreVerified)
     // ...but not under a name its certificate does not carry.
     const HttpResponse wrongName = Fetch("https://localhost:" + std::to_string(tls_->port()) + "/secure", {});
     EXPECT_EQ(wrongName.failure, HttpFailure::Tls) << wrongName.errorText;
+
+    // A session kept from while it was trusted does not carry it past a change of trust.
+    std::filesystem::create_directories(folder_.path() / "other");
+    client().SetCaFile(nettest::MakeSelfSignedCertificate(folder_.path() / "other").certFile);
+    const HttpResponse noLongerTrusted = Fetch(tls_->Url("/secure"), {});
+    EXPECT_EQ(noLongerTrusted.failure, HttpFailure::Tls) << noLongerTrusted.errorText;
 }
 
 TEST_F(CurlHttpClientTest, AddressesThatAreNotHttpsAreRefusedUnlessPlainHttpIsAllowed)
@@ -281,6 +290,63 @@ TEST_F(CurlHttpClientTest, ShuttingTheClientDownCancelsRequestsUnderWay)
     game_.Step();
     ASSERT_TRUE(waiting.IsDone());
     EXPECT_EQ(response->failure, HttpFailure::Cancelled);
+}
+
+/// Puts `settings` in force for its lifetime, then the ones before.
+class SettingsInForce {
+public:
+    explicit SettingsInForce(Settings settings)
+        : before_(Settings::Current())
+    {
+        Settings::SetCurrent(std::move(settings));
+    }
+    ~SettingsInForce() { Settings::SetCurrent(before_); }
+    SettingsInForce(const SettingsInForce&) = delete;
+    SettingsInForce& operator=(const SettingsInForce&) = delete;
+
+private:
+    Settings before_;
+};
+
+TEST(CurlHttpClientSettings, ALocalServerIsTrustedOnlyThroughTheSettingsCaFile)
+{
+    support::TempDir folder;
+    std::filesystem::create_directories(folder / "certs");
+    const nettest::TestCertificate certificate = nettest::MakeSelfSignedCertificate(folder / "certs");
+    nettest::LocalServer server(certificate);
+    server.server().Get("/time", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Date", "Sat, 31 Jan 2026 08:26:00 GMT");
+        res.set_content("time", "text/plain");
+    });
+    server.Start();
+    // The way a test run is set up: a settings file beside its certificate, naming the server by host:port.
+    const std::string text = "{\"timeUrl\": \"" + server.Url("/time") + "\", \"caFile\": \"certs/cert.pem\"}";
+    ASSERT_TRUE(FileStore::Write(folder / "settings.json", text).ok());
+    const SettingsLoad load = Settings::Load(folder / "settings.json");
+    ASSERT_TRUE(load.IsLoaded()) << load.problems.front();
+
+    for (const bool isTrusted : {true, false}) {
+        Settings settings = *load.settings;
+        if (!isTrusted) {
+            settings.caFile.clear();
+        }
+        const SettingsInForce inForce(settings);
+        support::EngineHarness game;
+        std::optional<HttpResponse> response;
+        const Task<void> waiting = Capture(game.app().http.Get(settings.timeUrl), response);
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!waiting.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            game.Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(response.has_value()) << "no answer with isTrusted " << isTrusted;
+        if (isTrusted) {
+            ASSERT_TRUE(response->isSuccess()) << response->errorText;
+            EXPECT_EQ(response->headers.Find("Date"), "Sat, 31 Jan 2026 08:26:00 GMT");
+        } else {
+            EXPECT_EQ(response->failure, HttpFailure::Tls) << "the system's store does not know the test authority";
+        }
+    }
 }
 
 } // namespace

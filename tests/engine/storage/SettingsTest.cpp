@@ -4,7 +4,10 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -65,6 +68,76 @@ TEST(Settings, BadValuesFailTheLoadAndNameTheirKey)
         EXPECT_NE(load.problems[0].find(std::string("\"") + c.key + "\""), std::string::npos) << load.problems[0];
         EXPECT_EQ(load.problems[0].rfind("settings.json: ", 0), 0u) << load.problems[0];
     }
+}
+
+TEST(Settings, HostsMayNameAPort)
+{
+    struct Case {
+        const char* text;
+        bool isLoaded;
+    };
+    const Case cases[] = {
+        {R"({"timeUrl": "https://127.0.0.1:8443/"})", true},
+        {R"({"timeUrl": "https://time.example:443"})", true},
+        {R"({"timeUrlReload": "https://[::1]:8443/time?x=1"})", true},
+        {R"({"noticeHost": "127.0.0.1:8443"})", true},
+        {R"({"noticeHost": "files.example"})", true},
+        {R"({"noticeHost": "[::1]:65535"})", true},
+        {R"({"timeUrl": "https://127.0.0.1:0/"})", false},
+        {R"({"timeUrl": "https://127.0.0.1:65536/"})", false},
+        {R"({"timeUrl": "https://127.0.0.1:/"})", false},
+        {R"({"timeUrl": "https://127.0.0.1:84x3/"})", false},
+        {R"({"timeUrl": "https://:8443/"})", false},
+        {R"({"timeUrl": "https://a b/"})", false},
+        {R"({"timeUrl": "https://user@time.example/"})", false},
+        {R"({"noticeHost": "files.example:"})", false},
+        {R"({"noticeHost": "files.example:8443:1"})", false},
+        {R"({"noticeHost": ":8443"})", false},
+        {R"({"noticeHost": "[::1"})", false},
+        {R"({"noticeHost": "[::1]8443"})", false},
+        {R"({"noticeHost": "files.example:-1"})", false},
+    };
+    for (const Case& c : cases) {
+        const SettingsLoad load = Settings::FromText(c.text, "settings.json");
+        EXPECT_EQ(load.IsLoaded(), c.isLoaded) << c.text << (load.problems.empty() ? "" : ": " + load.problems[0]);
+    }
+}
+
+TEST(Settings, CaFileIsTakenFromTheSettingsFolderAndMustHoldACertificate)
+{
+    support::TempDir dir;
+    std::filesystem::create_directories(dir / "certs");
+    const std::string pem = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+    ASSERT_TRUE(FileStore::Write(dir / "certs" / "ca.pem", pem).ok());
+    ASSERT_TRUE(FileStore::Write(dir / "certs" / "key.pem", "-----BEGIN PRIVATE KEY-----\n").ok());
+    const std::filesystem::path absolute = dir / "certs" / "ca.pem";
+
+    struct Case {
+        std::string caFile;
+        std::optional<std::filesystem::path> trusted; // empty: the load fails naming caFile
+    };
+    const Case cases[] = {
+        {"certs/ca.pem", dir / "certs/ca.pem"}, // relative to the settings file, not the current folder
+        {absolute.string(), absolute}, {"", std::filesystem::path()}, // the system's store
+        {"certs/absent.pem", std::nullopt}, {(dir / "absent.pem").string(), std::nullopt},
+        {"certs", std::nullopt}, // a folder
+        {"certs/key.pem", std::nullopt}, // a file with no certificate
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = dir / "settings.json";
+        ASSERT_TRUE(FileStore::Write(file, nlohmann::json{{"caFile", c.caFile}}.dump()).ok());
+        const SettingsLoad load = Settings::Load(file);
+        if (c.trusted) {
+            ASSERT_TRUE(load.IsLoaded()) << c.caFile << ": " << load.problems.front();
+            EXPECT_EQ(load.settings->caFile, *c.trusted) << c.caFile;
+        } else {
+            EXPECT_FALSE(load.IsLoaded()) << c.caFile;
+            ASSERT_EQ(load.problems.size(), 1u) << c.caFile;
+            EXPECT_NE(load.problems[0].find("\"caFile\""), std::string::npos) << load.problems[0];
+            EXPECT_EQ(load.problems[0].rfind(file.string() + ": ", 0), 0u) << load.problems[0];
+        }
+    }
+    EXPECT_FALSE(Settings::FromText(R"({"caFile": 5})", "settings.json").IsLoaded());
 }
 
 TEST(Settings, AFileThatIsMissingOrNotJsonIsAProblem)

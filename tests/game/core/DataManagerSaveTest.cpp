@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -448,12 +450,18 @@ protected:
         h.app().http.SetCaFile({});
     }
 
-    std::optional<std::string> Probe()
+    /// The probe's outcome, or nothing when it had not ended after `limit` of real time. A real server answers in
+    /// real time while the harness's frames run far faster, so the wait is on the wall clock, not a frame count.
+    std::optional<std::optional<std::string>> Probe(std::chrono::seconds limit = std::chrono::seconds(30))
     {
         std::optional<std::optional<std::string>> time;
         Keep(data().WebTime(), &time).Forget();
-        h.RunUntil([&] { return time.has_value(); }, 30.0);
-        return time.value_or(std::nullopt);
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!time.has_value() && std::chrono::steady_clock::now() < deadline) {
+            h.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return time;
     }
 
     nettest::TestCertificate certificate_;
@@ -475,7 +483,9 @@ TEST_F(WebTimeOverTls, TakesTheDateHeaderOfTheSecondHostWhenTheFirstFails)
     answering.Start();
     data().url = failing.Url("/");
     data().urlReload = answering.Url("/");
-    EXPECT_EQ(Probe(), std::optional<std::string>(kStamp));
+    const auto time = Probe();
+    ASSERT_TRUE(time.has_value()) << "the probe did not end";
+    EXPECT_EQ(*time, std::optional<std::string>(kStamp));
 }
 
 TEST_F(WebTimeOverTls, AnUntrustedCertificateCountsAsAFailedHost)
@@ -489,7 +499,9 @@ TEST_F(WebTimeOverTls, AnUntrustedCertificateCountsAsAFailedHost)
     impostor.Start();
     data().url = impostor.Url("/");
     data().urlReload.clear();
-    EXPECT_EQ(Probe(), std::nullopt);
+    const auto time = Probe();
+    ASSERT_TRUE(time.has_value()) << "the probe did not end";
+    EXPECT_EQ(*time, std::nullopt);
 }
 
 } // namespace
