@@ -4,16 +4,12 @@
 #include "engine/app/InputScript.h"
 #include "engine/core/DataDir.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Settings.h"
-#include "engine/ui/Button.h"
-#include "game/core/DataManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/Util.h"
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GameScript.h"
+#include "game/scenes/PeriodicSave.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +23,7 @@ int main(int argc, char** argv)
     cli.set_version_flag("--version", std::string("orveil ") + ORVEIL_VERSION);
 
     bool headless = false;
+    bool paced = false;
     std::string dataDir;
     std::string sceneName;
     std::optional<std::uint64_t> seed;
@@ -39,6 +36,8 @@ int main(int argc, char** argv)
     bool verbose = false;
     std::optional<float> saveEvery;
     cli.add_flag("--headless", headless, "Run without a window and without sound");
+    cli.add_flag("--paced", paced,
+        "Headless: pace frames in real time as the window does, without waiting for file reads and web requests");
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log (default: the per-user folder)");
     cli.add_option("--scene", sceneName, "Start directly in this scene (test mode), e.g. MainScene");
     cli.add_option("--seed", seed, "Seed of the random source");
@@ -82,6 +81,7 @@ int main(int argc, char** argv)
 
     engine::ApplicationOptions options;
     options.headless = headless;
+    options.paced = paced;
     options.fixedDeltaSeconds = fixedDt;
     if (seed) {
         options.seed = *seed;
@@ -97,75 +97,28 @@ int main(int argc, char** argv)
     app.scenes.LoadSceneImmediate(startScene);
 
     std::unique_ptr<engine::InputScriptPlayer> script;
-    std::optional<engine::Vector2> pendingRelease;
     if (!scriptFile.empty()) {
-        // The game's own steps: "scene <Name>" moves to a member of Util::MoveScenes as a scene door would.
-        engine::ScriptParse parse = engine::LoadInputScript(scriptFile, {"scene"});
+        engine::ScriptParse parse = engine::LoadInputScript(scriptFile, GameScript::Commands());
         if (!parse.errors.empty()) {
             for (const std::string& error : parse.errors) {
                 engine::Log::Error("Script {}: {}", scriptFile, error);
             }
             return 2;
         }
-        engine::ScriptActions actions;
-        const auto tap = [&pendingRelease](engine::Vector2 screen) {
-            engine::Input::Current().InjectPress(screen);
-            pendingRelease = screen;
-        };
-        actions.tap = tap;
-        actions.press = [](engine::Vector2 screen) { engine::Input::Current().InjectPress(screen); };
-        actions.move = [](engine::Vector2 screen) { engine::Input::Current().InjectMove(screen); };
-        actions.release = [](engine::Vector2 screen) { engine::Input::Current().InjectRelease(screen); };
-        // Holds its own copy of the tap: `actions` itself is moved into the player and ends with this block.
-        actions.tapWorld = [tap](engine::Vector2 world) {
-            const engine::Camera* camera = engine::Camera::main();
-            if (camera == nullptr) {
-                engine::Log::Error("Script: no camera to tap the world point ({}, {}) through", world.x, world.y);
-                return;
-            }
-            tap(camera->WorldToScreenPoint({world.x, world.y, 0.0f}).xy());
-        };
-        actions.click = [](const std::string& objectName) {
-            engine::GameObject* object = engine::GameObject::Find(objectName);
-            engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
-            if (button == nullptr) {
-                engine::Log::Error("Script: no active button named '{}'", objectName);
-                return false;
-            }
-            return button->Click();
-        };
-        actions.screenshot
-            = [&](const std::filesystem::path& file) { return app.renderer.Screenshot(file, 1280, 720); };
-        actions.quit = [&] { app.Quit(); };
-        actions.command = [](std::string_view command, std::string_view argument) {
-            const std::optional<Util::MoveScenes> scene = Util::ParseMoveScenes(argument);
-            if (command != "scene" || !scene) {
-                engine::Log::Error("Script: '{} {}' names no scene to move to", command, argument);
-                return false;
-            }
-            GameManager::Instance().SceneMove(*scene);
-            return true;
-        };
-        script = std::make_unique<engine::InputScriptPlayer>(std::move(parse.steps), std::move(actions));
-        app.scriptStep = [&](float realSeconds) {
-            if (pendingRelease) {
-                engine::Input::Current().InjectRelease(*pendingRelease);
-                pendingRelease.reset();
-            }
-            script->Advance(realSeconds);
-        };
+        script = std::make_unique<engine::InputScriptPlayer>(std::move(parse.steps), GameScript::Actions(app));
     }
+    std::optional<PeriodicSave> periodicSave;
     if (saveEvery) {
-        // Chained after the script step, if any: a save starts once the load has finished and the last save ended.
-        app.scriptStep = [previous = app.scriptStep, every = *saveEvery, since = 0.0f](float realSeconds) mutable {
-            if (previous) {
-                previous(realSeconds);
+        periodicSave.emplace(*saveEvery);
+    }
+    if (script || periodicSave) {
+        // The save comes after the script's steps, so that it sees what they did in this frame.
+        app.scriptStep = [&](float realSeconds) {
+            if (script) {
+                script->Advance(realSeconds);
             }
-            since += realSeconds;
-            if (since >= every && DataManager::HasInstance() && DataManager::Instance().isLoadFinished()
-                && !DataManager::Instance().isSaving()) {
-                since = 0.0f;
-                DataManager::Instance().SaveData().Forget();
+            if (periodicSave) {
+                periodicSave->Advance(realSeconds);
             }
         };
     }

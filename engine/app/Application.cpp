@@ -3,6 +3,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FileStore.h"
 #include "engine/storage/Settings.h"
 
 #include <SDL.h>
@@ -113,6 +114,12 @@ void Application::SetKeepScreenOn(bool keepOn)
 
 void Application::Frame(float realSeconds)
 {
+    // 0. Headless and unpaced, frames run ahead of the wall clock: the reads and requests started earlier end
+    //    first, so their results arrive at the same frame however busy the machine is.
+    if (options_.headless && !options_.paced) {
+        WaitForWorkInFlight();
+    }
+
     // 1. Time.
     clock.BeginFrame(realSeconds);
 
@@ -178,12 +185,14 @@ int Application::Run(std::optional<double> runForSeconds)
     auto last = SteadyClock::now();
     auto nextFrame = last;
     double ranFor = 0.0;
+    // With a window, or headless when asked, frames follow the wall clock; otherwise they run as fast as they can.
+    const bool isRealTime = !options_.headless || options_.paced;
     while (!quitRequested_) {
-        const bool paced = !options_.headless && targetFps > 0;
+        const bool paced = isRealTime && targetFps > 0;
         float delta = 0.0f;
         if (options_.fixedDeltaSeconds) {
             delta = *options_.fixedDeltaSeconds;
-        } else if (options_.headless) {
+        } else if (!isRealTime) {
             delta = 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 50);
         } else {
             const auto now = SteadyClock::now();
@@ -262,6 +271,16 @@ void Application::FinishHeldWork()
         std::this_thread::sleep_until(nextFrame);
     }
     Log::Info("The work held at quit finished after {} frame(s)", clock.frameCount - quitNoticeFrame_);
+}
+
+void Application::WaitForWorkInFlight()
+{
+    if (!FileStore::WaitForReadsInFlight()) {
+        Log::Debug("Frame {}: a file read is still running past its wait limit", clock.frameCount + 1);
+    }
+    if (!http.WaitForRequestsInFlight()) {
+        Log::Debug("Frame {}: a web request is still running past its wait limit", clock.frameCount + 1);
+    }
 }
 
 void Application::Pause(bool isPaused)

@@ -26,6 +26,10 @@ namespace engine {
 struct ApplicationOptions {
     bool headless = true; ///< no window and no audio device
     std::optional<float> fixedDeltaSeconds; ///< every frame lasts exactly this long (tests, recordings)
+    /// Headless only. Off: frames run as fast as they can, each first waiting for the file reads and web requests
+    /// in flight, so a run's outcome depends only on its inputs, seed and script. On: frames follow the wall clock
+    /// at the target frame rate, as with a window, and wait for nothing.
+    bool paced = false;
     std::uint64_t seed = 0x5eed;
     std::string windowTitle = "Orveil";
     int windowWidth = 1280;
@@ -53,7 +57,8 @@ public:
     /// Keeps the display from sleeping while the game runs.
     static void SetKeepScreenOn(bool keepOn);
 
-    /// Runs one frame that lasted `realSeconds`. The order of the steps is the order of the game.
+    /// Runs one frame that lasted `realSeconds`. The order of the steps is the order of the game. Headless and
+    /// unpaced, it first waits for the work in flight (see ApplicationOptions::paced).
     void Frame(float realSeconds);
     /// Runs frames until Quit or until `runForSeconds` of real game time have passed, then
     /// sends the quit notice. Returns the process exit code.
@@ -135,6 +140,8 @@ private:
     double quitNoticeTime_ = 0.0;
     /// Runs frames after the quit notice while some hold is left, up to the limit.
     void FinishHeldWork();
+    /// Blocks until the worker file reads and web requests in flight have ended, each within its own limit.
+    void WaitForWorkInFlight();
 };
 
 } // namespace engine

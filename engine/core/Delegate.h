@@ -5,6 +5,7 @@
 #include "engine/core/Lifetime.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,7 +28,9 @@ template <class Signature> class Delegate;
 /// a slot that returns a value gives the last handler's result. Invoking an empty slot is a fault.
 /// Handlers removed while the slot is being invoked are not called any more; handlers added
 /// while it is being invoked are first called on the next invocation. A handler added with an
-/// owner ends when the owner is destroyed.
+/// owner ends when the owner is destroyed. Each handler runs inside the fault boundary: a fault is logged and
+/// the next handler still runs; a slot that returns a value gives the last result a handler returned, and when
+/// every handler faulted, the last fault goes on to the caller.
 template <class R, class... Args> class Delegate<R(Args...)> {
 public:
     using Handler = std::function<R(Args...)>;
@@ -146,27 +149,52 @@ private:
         } leave{this};
         // Only the handlers present when the call began take part; indices stay valid because
         // removal during a call only marks entries, and each entry is held while it runs.
+        // Each handler runs inside the fault boundary, so one that throws does not keep the rest from running.
         const size_t count = entries_.size();
         if constexpr (std::is_void_v<R>) {
             for (size_t i = 0; i < count; ++i) {
                 if (Live(*entries_[i])) {
                     const std::shared_ptr<Entry> held = entries_[i];
-                    held->handler(args...);
+                    try {
+                        held->handler(args...);
+                    } catch (...) {
+                        ReportHandlerFault(std::current_exception());
+                    }
                 }
             }
         } else {
             std::optional<R> result;
+            std::exception_ptr lastFault;
             for (size_t i = 0; i < count; ++i) {
                 if (Live(*entries_[i])) {
                     const std::shared_ptr<Entry> held = entries_[i];
-                    result.emplace(held->handler(args...));
+                    try {
+                        result.emplace(held->handler(args...));
+                    } catch (...) {
+                        if (lastFault) {
+                            ReportHandlerFault(lastFault);
+                        }
+                        lastFault = std::current_exception();
+                    }
                 }
             }
             if (!result) {
+                // No handler gave a value: the caller cannot go on, so the last fault ends its step (it logs it).
+                if (lastFault) {
+                    std::rethrow_exception(lastFault);
+                }
                 RaiseFault("every handler of the delegate slot '" + name_ + "' left during the call");
+            }
+            if (lastFault) {
+                ReportHandlerFault(lastFault);
             }
             return std::move(*result);
         }
+    }
+
+    void ReportHandlerFault(const std::exception_ptr& fault) const
+    {
+        ReportFault("a handler of the delegate slot '" + name_ + "'", fault);
     }
 
     void Compact()

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -33,6 +34,9 @@ bool HasDefaultCaBundle()
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
     return info != nullptr && info->age >= CURLVERSION_SEVENTH && info->cainfo != nullptr && info->cainfo[0] != '\0';
 }
+
+/// Time past a request's total limit after which a wait gives it up, in case libcurl's own timer is late.
+constexpr long kWaitSlackMs = 1000;
 
 /// A limit in whole milliseconds for libcurl, where 0 would mean "no limit".
 long Milliseconds(float seconds)
@@ -127,6 +131,8 @@ struct CurlHttpClient::Transfer {
     bool isBodyTooLarge = false;
     HttpResponse response;
     Completion done = Completion::Make();
+    /// Past this, a wait for requests in flight no longer waits for this one (libcurl ends it at its limit).
+    std::chrono::steady_clock::time_point waitDeadline;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -206,6 +212,8 @@ struct CurlHttpClient::Impl {
             return Refused(HttpFailure::Network, "no transfer handle could be made");
         }
         transfer->maxBodyBytes = options.maxBodyBytes;
+        transfer->waitDeadline = std::chrono::steady_clock::now()
+            + std::chrono::milliseconds(Milliseconds(options.totalTimeoutSeconds) + kWaitSlackMs);
         CURL* easy = transfer->easy;
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -345,6 +353,34 @@ void CurlHttpClient::Poll()
         if (message->msg == CURLMSG_DONE) {
             impl_->Finish(message->easy_handle, message->data.result);
         }
+    }
+}
+
+bool CurlHttpClient::WaitForRequestsInFlight()
+{
+    if (impl_->active.empty() || impl_->multi == nullptr) {
+        return true;
+    }
+    auto deadline = std::chrono::steady_clock::time_point::min();
+    for (const std::shared_ptr<Transfer>& transfer : impl_->active) {
+        deadline = std::max(deadline, transfer->waitDeadline);
+    }
+    for (;;) {
+        int running = 0;
+        if (const CURLMcode code = curl_multi_perform(impl_->multi, &running); code != CURLM_OK) {
+            Log::Error("The network transfers failed to move on: {}", curl_multi_strerror(code));
+            return false;
+        }
+        if (running == 0) {
+            return true;
+        }
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+            return false;
+        }
+        // libcurl wakes earlier when a socket is ready or one of its own timers is due.
+        const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
+        curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(waitMs, 100)), nullptr);
     }
 }
 

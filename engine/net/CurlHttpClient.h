@@ -25,6 +25,10 @@ public:
     /// Tick. The Application calls it once a frame, just before its scheduler step.
     void Poll();
 
+    /// Moves the transfers on, blocking until each one ends or reaches its connect or total limit; the ended ones
+    /// are handed over at the next Poll.
+    bool WaitForRequestsInFlight() override;
+
     /// Trusts only the certificates in this PEM file, for requests started from now on (the settings' `caFile`,
     /// set by the Application; tests' own authority). An empty path goes back to the system's store.
     void SetCaFile(std::filesystem::path pemFile);

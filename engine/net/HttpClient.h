@@ -87,6 +87,11 @@ public:
     /// at once. The answer arrives at a later frame, never in the frame of the call.
     virtual Task<HttpResponse> Get(std::string url, HttpRequestOptions options = {}) = 0;
 
+    /// Blocks until every request in flight has ended or run into one of its own time limits, so that its answer
+    /// is handed over at the next poll (headless runs, whose frames run ahead of the wall clock). A client whose
+    /// answers need no waiting returns at once. Returns whether none is left running. Main thread only.
+    virtual bool WaitForRequestsInFlight() { return true; }
+
     /// The client that game code uses: the one set by SetCurrent (the Application's, or a test's fake).
     /// Raises a Fault when none is set.
     static HttpClient& Current();

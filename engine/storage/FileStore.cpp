@@ -11,7 +11,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -130,6 +133,57 @@ void FlushFolder(const std::filesystem::path& folder)
 /// Worker reads started and not yet done; lowered after `isDone` is set.
 std::atomic<int> pendingReads{0};
 
+/// Sleep of each worker read before it reads, in milliseconds (tests).
+std::atomic<std::int64_t> workerReadDelayMs{0};
+
+/// When each worker read in flight began, so that a wait can bound each one by its own limit.
+struct ReadsInFlight {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::multiset<std::chrono::steady_clock::time_point> starts;
+};
+
+ReadsInFlight& InFlight()
+{
+    // Never destroyed: detached workers may still end after the statics of the process are gone.
+    static auto* reads = new ReadsInFlight;
+    return *reads;
+}
+
+/// Counts one worker read as in flight for as long as it lives; the worker holds it, so it ends after the result
+/// is published (or at once, when no worker could be started).
+class ReadInFlight {
+public:
+    ReadInFlight()
+        : start_(std::chrono::steady_clock::now())
+    {
+        const std::scoped_lock lock(InFlight().mutex);
+        InFlight().starts.insert(start_);
+    }
+    ReadInFlight(ReadInFlight&& other) noexcept
+        : start_(other.start_)
+        , isCounted_(std::exchange(other.isCounted_, false))
+    {
+    }
+    ReadInFlight(const ReadInFlight&) = delete;
+    ReadInFlight& operator=(const ReadInFlight&) = delete;
+    ReadInFlight& operator=(ReadInFlight&&) = delete;
+    ~ReadInFlight()
+    {
+        if (!isCounted_) {
+            return;
+        }
+        ReadsInFlight& reads = InFlight();
+        const std::scoped_lock lock(reads.mutex);
+        reads.starts.erase(reads.starts.find(start_));
+        reads.ended.notify_all();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    bool isCounted_ = true;
+};
+
 /// A read running on a worker thread; `isDone` is set last, once `result` is complete.
 struct ReadJob {
     std::atomic<bool> isDone{false};
@@ -217,7 +271,10 @@ Task<ReadResult> Read(std::filesystem::path file)
     auto job = std::make_shared<ReadJob>();
     try {
         pendingReads.fetch_add(1, std::memory_order_acq_rel);
-        std::thread([job, file] {
+        std::thread([job, file, inFlight = ReadInFlight()] {
+            if (const std::int64_t delay = workerReadDelayMs.load(std::memory_order_relaxed); delay > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            }
             job->result = ReadNow(file);
             job->isDone.store(true, std::memory_order_release);
             pendingReads.fetch_sub(1, std::memory_order_acq_rel);
@@ -243,6 +300,28 @@ bool WaitForPendingReads(std::chrono::milliseconds limit)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
+}
+
+void SetWorkerReadDelay(std::chrono::milliseconds delay)
+{
+    workerReadDelayMs.store(delay.count(), std::memory_order_relaxed);
+}
+
+bool WaitForReadsInFlight(std::chrono::milliseconds perReadLimit)
+{
+    ReadsInFlight& reads = InFlight();
+    std::unique_lock lock(reads.mutex);
+    for (;;) {
+        if (reads.starts.empty()) {
+            return true;
+        }
+        // The read that began last is the last to reach its limit; the older ones are waited for up to theirs.
+        const auto until = *reads.starts.rbegin() + perReadLimit;
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        reads.ended.wait_until(lock, until);
+    }
 }
 
 WriteResult Write(const std::filesystem::path& file, std::string_view contents, BackupMode backup)

@@ -64,6 +64,19 @@ Task<ReadResult> Read(std::filesystem::path file);
 /// next frame instead of however many frames the disk took.
 bool WaitForPendingReads(std::chrono::milliseconds limit);
 
+/// How long a frame that waits for reads in flight waits for any one of them, from the moment it began.
+inline constexpr std::chrono::milliseconds kReadWaitLimit{5000};
+
+/// Waits on the calling thread until every worker read in flight has ended, or has run for `perReadLimit` since it
+/// began (a read stuck on a slow disk or a special file is then left to finish on its own); true when none is left
+/// running. Headless runs call it at the start of every frame, so that a read always resumes at the frame after
+/// it began, however busy the machine is. Call from the main thread.
+bool WaitForReadsInFlight(std::chrono::milliseconds perReadLimit = kReadWaitLimit);
+
+/// Makes every worker read sleep `delay` before it reads, as on a slow or busy disk (tests of the frame's wait);
+/// 0 turns it off.
+void SetWorkerReadDelay(std::chrono::milliseconds delay);
+
 /// Replaces `file` with `contents`: writes `TempPath(file)`, flushes it to the disk and renames it over the old
 /// file, after keeping the old file as `BackupPath(file)`. The path always names a complete file, old or new;
 /// a crash at any moment leaves the new version, or the old one with the older one as its backup.

@@ -13,7 +13,7 @@ grep -q "orveil stopped after 100 frames" "$dir/orveil.log" || { echo "unexpecte
 if grep -q "\[error\]" "$dir/orveil.log"; then echo "errors were logged"; cat "$dir/orveil.log"; exit 1; fi
 
 "$orveil" --help > "$dir/help.txt"
-for option in --help --version --headless --data-dir --scene --seed --fixed-dt --run-for --log; do
+for option in --help --version --headless --paced --data-dir --scene --seed --fixed-dt --run-for --log; do
     grep -q -- "$option" "$dir/help.txt" || { echo "--help does not list $option"; exit 1; }
 done
 

@@ -24,7 +24,7 @@ printf 'click NoSuchButton\nquit\n' > "$dir/missing.txt"
 if "$orveil" --headless --scene MainScene --data-dir "$dir" --script "$dir/missing.txt" --run-for 5 > "$dir/missing-out.txt" 2>&1; then
     echo "a failed step must make the run fail"; exit 1
 fi
-grep -q "no active button named 'NoSuchButton'" "$dir/missing-out.txt" || { cat "$dir/missing-out.txt"; exit 1; }
+grep -q "no active button or toggle named 'NoSuchButton'" "$dir/missing-out.txt" || { cat "$dir/missing-out.txt"; exit 1; }
 
 printf 'jump 3\n' > "$dir/bad.txt"
 code=0

@@ -1,6 +1,5 @@
 #include "support/EngineHarness.h"
 
-#include "engine/storage/FileStore.h"
 #include "engine/storage/PersistentData.h"
 
 #include <cmath>
@@ -22,9 +21,8 @@ EngineHarness::~EngineHarness() { app_.reset(); }
 
 void EngineHarness::Step(int frames)
 {
+    // Headless frames wait for the file reads and web requests in flight themselves.
     for (int i = 0; i < frames; ++i) {
-        // Frames here run far faster than real time; file reads finish by the next frame, however busy the disk.
-        engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
         app_->Frame(kFrame);
     }
 }

@@ -242,16 +242,19 @@ const LoadCase kLoadCases[] = {
             EXPECT_FALSE(fs::exists(g.File("seize.json")));
             EXPECT_EQ(ReadText(g.File("seize.json.bad")), "nope");
         }},
-    {"FaultWhileApplyingTheDatabase",
+    {"FaultOfTheHpBarWhileApplyingTheDatabase",
         {{"database.json", Text(SavedPlayer())}, {"inventory.json", SavedInventory()}, {"mpadata.json", SavedMap()},
             {"seize.json", SavedSeize()}},
         [](LoadedGame& g) {
-            EXPECT_TRUE(g.h.log().Contains("database.json could not be applied completely"));
-            EXPECT_EQ(g.SlotItem(2), "iron") << "the later files still load";
+            EXPECT_TRUE(
+                g.h.log().Contains("Fault in a handler of the delegate slot 'HpBar.setHpValue': the HP bar broke"));
+            EXPECT_FALSE(g.h.log().Contains("could not be applied completely"))
+                << "the bar's fault ends only its own handler";
+            EXPECT_EQ(g.data().stageIndex, 12) << "what comes after the HP in the file is applied too";
+            EXPECT_EQ(g.SlotItem(2), "iron");
             EXPECT_EQ(g.data().tileBaseData.size(), 2u);
             EXPECT_EQ(g.data().seizeJson, std::vector<std::string>{"Vega"});
-            EXPECT_EQ(ReadText(g.File("database.json.bad")), Text(SavedPlayer())) << "a copy outlives the next save";
-            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
+            EXPECT_FALSE(fs::exists(g.File("database.json.bad")));
         },
         true},
     {"UnusableStarHpBankStateAndDefence", {{"database.json", Text(Edited([](JsonData& d) {

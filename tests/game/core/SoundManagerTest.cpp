@@ -36,7 +36,11 @@ TEST_F(SoundManagerTest, EffectsPlayAtOnceAndRestart)
     EXPECT_EQ(recorder->PlayCount("CoinUpDown"), 1);
     game.Hub().PlaySound(6);
     EXPECT_EQ(recorder->PlayCount("CoinUpDown"), 2) << "a second play restarts the clip";
-    EXPECT_THROW(game.Hub().soundPlay.Invoke("fx", 22), engine::Fault);
+    // The index check faults inside the slot's boundary: logged, and the caller goes on.
+    game.log().Clear();
+    game.Hub().soundPlay.Invoke("fx", 22);
+    EXPECT_TRUE(game.log().Contains("SoundManager has no effect sound 22 (it has 22)"));
+    EXPECT_EQ(recorder->PlayCount("CoinUpDown"), 2);
 }
 
 TEST_F(SoundManagerTest, MusicStartsAfterItsFadeInAndStopsAfterItsFadeOut)
