@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,8 +51,10 @@ void BM_CanvasLayoutPass(benchmark::State& state)
 {
     engine::Application app(engine::ApplicationOptions{});
     BuildInventory(static_cast<int>(state.range(0)));
+    std::vector<engine::CanvasItem> items;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::CanvasLayout::Build({1920, 1080}));
+        engine::CanvasLayout::Build({1920, 1080}, items);
+        benchmark::DoNotOptimize(items.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

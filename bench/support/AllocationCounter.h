@@ -5,7 +5,7 @@
 
 namespace bench {
 
-/// Allocations made through operator new since the program started.
+/// Allocations made through any form of operator new (plain, array, aligned, nothrow) since the program started.
 std::int64_t Allocations();
 
 } // namespace bench

@@ -169,7 +169,9 @@ void Application::Frame(float realSeconds)
     scenes.LateUpdate();
     // 8. A requested scene load, then the destroy queue.
     scenes.EndOfFrame();
-    // 9. Render.
+    // 9. The interface's one layout pass: drawn next, and hit tested by the next frame's pointer events.
+    Guard("interface layout", [&] { eventSystem.UpdateLayout(); });
+    // 10. Render.
     if (window_) {
         if (renderStep) {
             Guard("render", renderStep);

@@ -3,11 +3,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+namespace {
+
+void MarkLayoutStale()
+{
+    if (EventSystem* events = EventSystem::TryCurrent()) {
+        events->MarkLayoutStale();
+    }
+}
+
+} // namespace
+
+Canvas::~Canvas() { MarkLayoutStale(); }
 
 bool Canvas::isRootCanvas() const
 {
@@ -56,16 +69,29 @@ std::vector<Canvas*>& Canvas::Registry()
 
 const std::vector<Canvas*>& Canvas::EnabledCanvases() { return Registry(); }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable()
+{
+    std::erase(Registry(), this);
+    MarkLayoutStale();
+}
 
 void Canvas::OnEnable()
 {
     Registry().push_back(this);
+    MarkLayoutStale();
     if (renderMode != RenderMode::WorldSpace && isRootCanvas()) {
         CanvasLayout::PlaceScreenCanvas(*this, CanvasLayout::LayoutScreen());
     }
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasLayout::Build(CanvasLayout::ScreenSize()); }
+void Canvas::ForceUpdateCanvases()
+{
+    if (EventSystem* events = EventSystem::TryCurrent()) {
+        events->UpdateLayout();
+        return;
+    }
+    std::vector<CanvasItem> items;
+    CanvasLayout::Build(CanvasLayout::ScreenSize(), items);
+}
 
 } // namespace engine

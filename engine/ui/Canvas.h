@@ -40,10 +40,13 @@ public:
     /// The camera a world or camera canvas is seen through, or nullptr.
     Camera* camera() const;
 
-    /// Runs a layout pass now: layout groups, rectangles and transforms are brought up to date.
+    /// Runs a layout pass now: layout groups, rectangles and transforms are brought up to date, and the
+    /// event system's kept layout (what pointer queries read) is replaced by it.
     static void ForceUpdateCanvases();
     /// Every canvas that is enabled on an active object, in the order they were enabled.
     static const std::vector<Canvas*>& EnabledCanvases();
+
+    ~Canvas() override;
 
 protected:
     /// A screen canvas takes its place over the screen at once, so that objects placed under it before

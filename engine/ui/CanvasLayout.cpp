@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -13,8 +14,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -99,10 +101,19 @@ template <class Name, class Step> void Guarded(Name name, Step step)
     }
 }
 
+// Children waiting to be visited, shared by every pass: each visit appends its children and trims them off
+// again, so nested visits (and a pass started from inside a pass) stack on top and the storage is reused.
+std::vector<Transform*>& ChildStack()
+{
+    static std::vector<Transform*> stack;
+    return stack;
+}
+
 class Pass {
 public:
-    explicit Pass(Vector2 screen)
-        : screen_(screen)
+    Pass(Vector2 screen, std::vector<CanvasItem>& items)
+        : items_(items)
+        , screen_(screen)
     {
     }
 
@@ -136,8 +147,6 @@ public:
         VisitChildren(object, rect, map, ClipOf(object, rect, map, std::nullopt));
     }
 
-    std::vector<CanvasItem> items;
-
 private:
     void Visit(
         GameObject& object, const UiRect& parentRect, const ScreenMap& parentMap, const std::optional<UiRect>& clip)
@@ -160,11 +169,16 @@ private:
 
     void VisitChildren(GameObject& object, const UiRect& rect, const ScreenMap& map, const std::optional<UiRect>& clip)
     {
-        // A copy: a controller or hook may reparent while we walk.
-        const std::vector<Transform*> children = object.transform().children();
-        for (Transform* child : children) {
-            Visit(child->gameObject(), rect, map, clip);
+        // A copy of the children (on the shared stack): a controller or hook may reparent while we walk.
+        std::vector<Transform*>& stack = ChildStack();
+        const std::vector<Transform*>& children = object.transform().children();
+        const size_t begin = stack.size();
+        stack.insert(stack.end(), children.begin(), children.end());
+        const size_t end = stack.size();
+        for (size_t i = begin; i < end; ++i) {
+            Visit(stack[i]->gameObject(), rect, map, clip);
         }
+        stack.resize(begin);
     }
 
     CanvasItem Place(const UiRect& rect, const ScreenMap& map, const std::optional<UiRect>& clip) const
@@ -182,16 +196,17 @@ private:
 
     void Emit(const GameObject& object, const UiRect& rect, const ScreenMap& map, const std::optional<UiRect>& clip)
     {
-        const std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
-        if (graphics.empty()) {
-            return;
-        }
-        CanvasItem placed = Place(rect, map, clip);
-        for (Graphic* g : graphics) {
-            if (g->isActiveAndEnabled()) {
-                placed.graphic = g;
-                items.push_back(placed);
+        std::optional<CanvasItem> placed;
+        for (const std::unique_ptr<Component>& component : object.components()) {
+            auto* g = dynamic_cast<Graphic*>(component.get());
+            if (g == nullptr || !g->isActiveAndEnabled()) {
+                continue;
             }
+            if (!placed) {
+                placed = Place(rect, map, clip);
+            }
+            placed->graphic = g;
+            items_.push_back(*placed);
         }
     }
 
@@ -206,6 +221,7 @@ private:
         return clip ? UiRect::Intersect(*clip, box) : box;
     }
 
+    std::vector<CanvasItem>& items_;
     Vector2 screen_;
     Canvas* root_ = nullptr;
     float pixelsPerUnit_ = 1.0f;
@@ -233,27 +249,39 @@ const std::vector<Canvas*>& CanvasLayout::DrawingCanvases()
             found.push_back(c);
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) {
+    // An insertion sort: stable like std::stable_sort, without its scratch buffer, and quick for a few canvases.
+    const auto isBefore = [](const Canvas* a, const Canvas* b) {
         const int ra = ModeRank(a->renderMode);
         const int rb = ModeRank(b->renderMode);
         return ra != rb ? ra < rb : a->sortingOrder < b->sortingOrder;
-    });
+    };
+    for (size_t i = 1; i < found.size(); ++i) {
+        Canvas* moving = found[i];
+        size_t j = i;
+        for (; j > 0 && isBefore(moving, found[j - 1]); --j) {
+            found[j] = found[j - 1];
+        }
+        found[j] = moving;
+    }
     return found;
 }
 
-std::vector<CanvasItem> CanvasLayout::Build(Vector2 screenPixels)
+void CanvasLayout::Build(Vector2 screenPixels, std::vector<CanvasItem>& items)
 {
     struct Scope {
         std::optional<Vector2> saved = passScreen;
         ~Scope() { passScreen = saved; }
     } scope;
     passScreen = screenPixels;
-    Pass pass(screenPixels);
+    items.clear();
+    Pass pass(screenPixels, items);
+    const size_t stackDepth = ChildStack().size();
     for (Canvas* canvas : DrawingCanvases()) {
         Guarded([canvas] { return fmt::format("layout of canvas '{}'", canvas->gameObject().name); },
             [&] { pass.VisitRoot(*canvas); });
+        // A fault inside a visit leaves its children on the stack.
+        ChildStack().resize(stackDepth);
     }
-    return std::move(pass.items);
 }
 
 UiRect CanvasLayout::RectOf(const GameObject& object)
@@ -288,21 +316,35 @@ void CanvasLayout::PlaceScreenCanvas(Canvas& canvas, Vector2 screenPixels)
 
 void CanvasLayout::RunControllers(GameObject& object)
 {
-    std::vector<ILayoutController*> controllers = object.GetComponents<ILayoutController>();
-    if (controllers.empty()) {
-        return;
+    // Collected on the stack: this runs for every object of every pass, and may run inside itself (a scroll
+    // view lays out its content first). An object carries at most a few controllers.
+    constexpr size_t kMaxControllers = 8;
+    std::array<Component*, kMaxControllers> found{};
+    size_t count = 0;
+    for (const std::unique_ptr<Component>& component : object.components()) {
+        auto* controller = dynamic_cast<ILayoutController*>(component.get());
+        if (controller == nullptr) {
+            continue;
+        }
+        if (count == kMaxControllers) {
+            Log::Error("'{}' has more than {} layout controllers; the rest are not run", object.name, kMaxControllers);
+            break;
+        }
+        // Inserted in priority order; equal priorities keep their order on the object.
+        size_t j = count++;
+        for (; j > 0 && controller->layoutPriority() < dynamic_cast<ILayoutController*>(found[j - 1])->layoutPriority();
+             --j) {
+            found[j] = found[j - 1];
+        }
+        found[j] = component.get();
     }
-    std::stable_sort(
-        controllers.begin(), controllers.end(), [](const ILayoutController* a, const ILayoutController* b) {
-            return a->layoutPriority() < b->layoutPriority();
-        });
-    for (ILayoutController* controller : controllers) {
-        auto* component = dynamic_cast<Component*>(controller);
-        if (component == nullptr || !component->isActiveAndEnabled()) {
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = found[i];
+        if (!component->isActiveAndEnabled()) {
             continue;
         }
         Guarded([&] { return fmt::format("layout of {} on '{}'", component->TypeName(), object.name); },
-            [&] { controller->ApplyLayout(); });
+            [&] { dynamic_cast<ILayoutController*>(component)->ApplyLayout(); });
     }
 }
 

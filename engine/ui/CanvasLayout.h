@@ -12,8 +12,9 @@ namespace engine {
 class Canvas;
 class GameObject;
 
-/// Runs once a frame before pointer events, once more for each frame drawn (at the size drawn), and on
-/// Canvas::ForceUpdateCanvases. Outside a pass, rectangles are read for the Renderer's output size.
+/// The pass runs once a frame, at the frame's layout step (EventSystem::UpdateLayout), and on
+/// Canvas::ForceUpdateCanvases; drawing and pointer queries read the list that step kept. Outside a pass,
+/// rectangles are read for the Renderer's output size.
 class CanvasLayout {
 public:
     /// Pixel size of the current output (the Renderer's), 1280 x 720 without one.
@@ -21,11 +22,12 @@ public:
     /// Screen size of the pass under way, else ScreenSize().
     static Vector2 LayoutScreen();
 
-    /// Lays out every drawing canvas for an output of `screenPixels` and lists the graphics it draws,
-    /// in drawing order (the last one is on top).
-    static std::vector<CanvasItem> Build(Vector2 screenPixels);
-    /// The root canvases that draw (enabled, on active objects), in drawing order.
-    /// The root canvases that draw this frame, in drawing order; valid until the next call.
+    /// Lays out every drawing canvas for an output of `screenPixels` and lists the graphics it draws into
+    /// `items` (cleared first; its storage is reused, so a steady screen allocates nothing), in drawing order
+    /// (the last one is on top). The pointers in `items` are valid until a graphic or canvas is disabled or
+    /// destroyed.
+    static void Build(Vector2 screenPixels, std::vector<CanvasItem>& items);
+    /// The root canvases that draw (enabled, on active objects), in drawing order; valid until the next call.
     static const std::vector<Canvas*>& DrawingCanvases();
 
     /// The rectangle of `object` in its own units, relative to its pivot.

@@ -21,6 +21,24 @@ EventSystem* currentEventSystem = nullptr;
 
 constexpr int kCanvasPassOrder = 100;
 
+/// Sets a flag for its scope, then gives it back its earlier value.
+class BusyScope {
+public:
+    explicit BusyScope(bool& flag)
+        : flag_(flag)
+        , was_(flag)
+    {
+        flag_ = true;
+    }
+    ~BusyScope() { flag_ = was_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 } // namespace
 
 EventSystem::EventSystem()
@@ -29,15 +47,18 @@ EventSystem::EventSystem()
     EnsureCanvasPass();
 }
 
-GameObject* EventSystem::ColliderProbe(Vector2 screen)
+WorldHit EventSystem::ColliderProbe(Vector2 screen)
 {
     const Camera* camera = Camera::main();
     if (camera == nullptr || PhysicsWorld::TryCurrent() == nullptr) {
-        return nullptr;
+        return {};
     }
-    const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-    Collider2D* collider = Physics2D::ProbePoint(world.xy());
-    return collider != nullptr ? &collider->gameObject() : nullptr;
+    const Vector2 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).xy();
+    Collider2D* collider = Physics2D::ProbePoint(world);
+    if (collider == nullptr) {
+        return {};
+    }
+    return {&collider->gameObject(), collider, world};
 }
 
 EventSystem::~EventSystem()
@@ -85,10 +106,39 @@ void EventSystem::EnsureCanvasPass()
     passToken_ = token;
 }
 
+void EventSystem::UpdateLayout()
+{
+    const Vector2 screen = CanvasLayout::ScreenSize();
+    if (isLayoutBusy_) {
+        // A pass asked for from inside a pass or a draw (a layout hook forcing an update): it brings the
+        // rectangles up to date, but the list being walked stays as it is.
+        std::vector<CanvasItem> scratch;
+        CanvasLayout::Build(screen, scratch);
+        return;
+    }
+    const BusyScope busy(isLayoutBusy_);
+    // Cleared before the pass, so a graphic switched on or off by a layout controller marks it again.
+    isLayoutStale_ = false;
+    layoutScreen_ = screen;
+    ++layoutPasses_;
+    CanvasLayout::Build(screen, layout_);
+}
+
+const std::vector<CanvasItem>& EventSystem::Layout()
+{
+    if (!isLayoutBusy_ && (isLayoutStale_ || layoutScreen_ != CanvasLayout::ScreenSize())) {
+        UpdateLayout();
+    }
+    return layout_;
+}
+
 void EventSystem::DrawCanvases(RenderContext& context)
 {
-    const Vector2 screen{static_cast<float>(context.width), static_cast<float>(context.height)};
-    for (const CanvasItem& item : CanvasLayout::Build(screen)) {
+    // While the Renderer draws, its output size is the context's: a draw at another size (a screenshot) lays
+    // out for it here, and the next reader lays out for the screen again.
+    const std::vector<CanvasItem>& items = Layout();
+    const BusyScope busy(isLayoutBusy_);
+    for (const CanvasItem& item : items) {
         if (item.clip) {
             if (item.clip->width <= 0.0f || item.clip->height <= 0.0f) {
                 continue;
@@ -114,7 +164,7 @@ void EventSystem::DrawCanvases(RenderContext& context)
 void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results)
 {
     results.clear();
-    const std::vector<CanvasItem> items = CanvasLayout::Build(CanvasLayout::ScreenSize());
+    const std::vector<CanvasItem>& items = Layout();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (it->graphic->raycastTarget && it->graphic->HitTest(screen, *it)) {
             results.push_back(RaycastResult{&it->graphic->gameObject(), it->graphic, it->canvas});
@@ -122,10 +172,7 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& results
     }
 }
 
-GameObject* EventSystem::RaycastTop(Vector2 screen)
-{
-    return UiHit(CanvasLayout::Build(CanvasLayout::ScreenSize()), screen);
-}
+GameObject* EventSystem::RaycastTop(Vector2 screen) { return UiHit(Layout(), screen); }
 
 bool EventSystem::IsPointerOverGameObject(Vector2 screen) { return RaycastTop(screen) != nullptr; }
 
@@ -145,7 +192,7 @@ GameObject* EventSystem::UiHit(const std::vector<CanvasItem>& items, Vector2 scr
     return nullptr;
 }
 
-GameObject* EventSystem::Hit(const std::vector<CanvasItem>& items, Vector2 screen, bool& isWorld)
+GameObject* EventSystem::Hit(const std::vector<CanvasItem>& items, Vector2 screen, bool& isWorld, WorldHit* world)
 {
     isWorld = false;
     if (GameObject* ui = UiHit(items, screen)) {
@@ -154,20 +201,26 @@ GameObject* EventSystem::Hit(const std::vector<CanvasItem>& items, Vector2 scree
     if (!worldProbe_) {
         return nullptr;
     }
-    GameObject* found = nullptr;
+    WorldHit found;
     Guard("world pointer probe", [&] { found = worldProbe_(screen); });
-    isWorld = found != nullptr;
-    return found;
+    isWorld = found.object != nullptr;
+    if (world != nullptr) {
+        *world = found;
+    }
+    return found.object;
 }
 
 void EventSystem::Process()
 {
     EnsureCanvasPass();
-    const std::vector<CanvasItem> items = CanvasLayout::Build(CanvasLayout::ScreenSize());
+    if (pressHit_.isPressed) {
+        pressHit_ = PressHit{};
+    }
     Input* input = Input::TryCurrent();
-    if (input == nullptr) {
+    if (input == nullptr || (!input->isPressedThisFrame() && !isPressing_)) {
         return;
     }
+    const std::vector<CanvasItem>& items = Layout();
     const Vector2 position = input->position();
     if (input->isPressedThisFrame()) {
         Press(items, position);
@@ -196,9 +249,16 @@ void EventSystem::Press(const std::vector<CanvasItem>& items, Vector2 position)
     drag_ = nullptr;
 
     bool isWorld = false;
-    GameObject* hit = Hit(items, position, isWorld);
+    WorldHit world;
+    GameObject* hit = Hit(items, position, isWorld, &world);
     data_.isWorld = isWorld;
     data_.pointerCurrentRaycast = hit;
+    pressHit_.isPressed = true;
+    pressHit_.position = position;
+    pressHit_.isOverInterface = hit != nullptr && !isWorld;
+    pressHit_.object = hit;
+    pressHit_.collider = world.collider;
+    pressHit_.worldPoint = world.point;
     if (hit == nullptr) {
         return;
     }

@@ -2,9 +2,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasItem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+void MarkLayoutStale()
+{
+    if (EventSystem* events = EventSystem::TryCurrent()) {
+        events->MarkLayoutStale();
+    }
+}
+
+} // namespace
+
+Graphic::~Graphic() { MarkLayoutStale(); }
+
+void Graphic::OnEnable() { MarkLayoutStale(); }
+
+void Graphic::OnDisable() { MarkLayoutStale(); }
 
 Color Graphic::drawnColor() const { return Multiply(color, stateTint); }
 

@@ -31,6 +31,13 @@ public:
     /// Whether the pointer at `screen` (pixels, y down) hits the graphic placed by `item`: inside its
     /// rectangle and inside the clip of the masks above it.
     virtual bool HitTest(Vector2 screen, const CanvasItem& item) const;
+
+    ~Graphic() override;
+
+protected:
+    /// Switching a graphic on or off marks the kept layout stale; kept final so no widget forgets it.
+    void OnEnable() final;
+    void OnDisable() final;
 };
 
 /// Channel by channel product.

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const
 {
-    std::vector<RectTransform*> children;
+    std::vector<RectTransform*>& children = children_;
+    children.clear();
     for (Transform* child : transform().children()) {
         GameObject& object = child->gameObject();
         if (!object.activeSelf() || object.IsDestroying()) {

@@ -34,10 +34,14 @@ public:
     virtual Vector2 PreferredSize() const = 0;
 
 protected:
-    std::vector<RectTransform*> LayoutChildren() const;
+    /// The children laid out, as of this call; the list is kept in the group and refilled by the next call.
+    const std::vector<RectTransform*>& LayoutChildren() const;
     /// Puts `child` at `offset` from the group's top-left corner (x right, y down) with `size`.
     static void PlaceChild(RectTransform& child, Vector2 offset, Vector2 size);
     UiRect OwnRect() const;
+
+private:
+    mutable std::vector<RectTransform*> children_; // reused, so a steady layout allocates nothing
 };
 
 } // namespace engine

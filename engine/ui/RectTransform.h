@@ -18,7 +18,7 @@ enum class RectAxis { Horizontal, Vertical };
 /// The anchors are fractions of the parent's rectangle (0,0 its lower-left, 1,1 its upper-right); the
 /// pivot is the fraction of this rectangle that sits at the anchored position and that it turns and
 /// scales about. The object's Transform is kept in step with the anchored placement at every layout
-/// pass (each frame before input, each draw, and Canvas::ForceUpdateCanvases): its local position is
+/// pass (the frame's layout step, and Canvas::ForceUpdateCanvases): its local position is
 /// written from the anchors, and a local position changed by other code (a tween of the transform, a
 /// template placed at a point) is taken into the anchored position first. An object under a canvas
 /// without a RectTransform takes its parent's rectangle, moved and scaled by its own Transform.

@@ -29,7 +29,7 @@ Vector2 VerticalLayoutGroup::PreferredSize() const
     const float available = OwnRect().width - padding.horizontal();
     float height = padding.vertical();
     float width = 0.0f;
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     for (size_t i = 0; i < children.size(); ++i) {
         const Vector2 size = ChildSize(*children[i], available);
         height += size.y + (i > 0 ? spacing : 0.0f);
@@ -40,13 +40,14 @@ Vector2 VerticalLayoutGroup::PreferredSize() const
 
 void VerticalLayoutGroup::ApplyLayout()
 {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     if (children.empty()) {
         return;
     }
     const UiRect r = OwnRect();
     const float available = r.width - padding.horizontal();
-    std::vector<Vector2> sizes;
+    std::vector<Vector2>& sizes = sizes_;
+    sizes.clear();
     float total = 0.0f;
     for (size_t i = 0; i < children.size(); ++i) {
         sizes.push_back(ChildSize(*children[i], available));

@@ -3,6 +3,8 @@
 
 #include "engine/ui/LayoutGroup.h"
 
+#include <vector>
+
 namespace engine {
 
 /// Children keep their own sizes unless the group controls them: a controlled width is the group's width
@@ -19,6 +21,8 @@ public:
 
 private:
     Vector2 ChildSize(const RectTransform& child, float availableWidth) const;
+
+    std::vector<Vector2> sizes_; // reused, so a steady layout allocates nothing
 };
 
 } // namespace engine

@@ -480,16 +480,22 @@ bool GameManager::IsPointerOverUIObject(engine::Vector2 touchPos) const
 
 void GameManager::ObjetcClicked()
 {
-    if (!engine::Input::GetMouseButtonDown(0)) {
+    // The event system has already hit tested this frame's press, the interface first, then the world's
+    // colliders once; the routing only reads what it found.
+    const engine::EventSystem* events = engine::EventSystem::TryCurrent();
+    if (events == nullptr) {
         return;
     }
-    const engine::Vector2 p = engine::Input::mousePosition();
-    if (IsPointerOverUIObject(p) || !mainCamera) {
+    const engine::PressHit& press = events->pressHit();
+    if (!press.isPressed || press.isOverInterface || !mainCamera) {
         return;
     }
+    const engine::Vector2 p = press.position;
     const engine::Vector3 w = mainCamera->ScreenToWorldPoint({p.x, p.y, 0.0f});
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(w.xy(), engine::Vector2{}, 0.0f);
-    if (hit && !isOpenMenu) {
+    if (press.collider && !isOpenMenu) {
+        engine::RaycastHit2D hit;
+        hit.collider = press.collider;
+        hit.point = press.worldPoint;
         HitChckeObject(hit);
     }
     engine::GameObject* marker = objectPool.Invoke("bg", 0);

@@ -178,8 +178,9 @@ public:
     /// Shows or hides the status bar; bound by the scene data.
     void UIcontrol(bool isShowCheck);
 
-    /// The per-frame tap step: a press on the world (not over the interface) is tested at its point, reaches the
-    /// tap interfaces of the object there while no menu is open, and always shows a tap marker.
+    /// The per-frame tap step: a press on the world (not over the interface) reaches the tap interfaces of the
+    /// collider the event system found under it while no menu is open, and always shows a tap marker. It reads the
+    /// event system's press of the frame (EventSystem::pressHit), so it runs after the input step.
     void ObjetcClicked();
     /// True when an interface element lies under the screen position (pixels, y down).
     bool IsPointerOverUIObject(engine::Vector2 touchPos) const;

@@ -40,6 +40,7 @@ TEST_F(EventSystemHitTest, TopmostGraphicWinsAcrossCanvasesAndSiblings)
     EXPECT_EQ(events().RaycastTop(both), &back.gameObject()) << "a graphic that is not a raycast target is transparent";
 
     high.sortingOrder = -1;
+    h.Step(); // a new drawing order is taken at the frame's layout pass
     EXPECT_EQ(events().RaycastTop(both)->name, "LowPanel") << "the canvas with the higher sorting order is on top";
 
     low.SetEnabled(false);
@@ -246,7 +247,7 @@ TEST_F(EventSystemDelivery, PressesOffTheInterfaceReachWorldObjectsThroughThePro
     std::vector<Vector2> probed;
     events().SetWorldProbe([&](Vector2 screen) {
         probed.push_back(screen);
-        return screen.x > 1000.0f ? &ship : nullptr;
+        return engine::WorldHit{screen.x > 1000.0f ? &ship : nullptr};
     });
     Tap({1500, 500});
     EXPECT_EQ(shipClicks.clicks, 1);
@@ -259,6 +260,40 @@ TEST_F(EventSystemDelivery, PressesOffTheInterfaceReachWorldObjectsThroughThePro
     Tap({1500, 500});
     EXPECT_EQ(shipClicks.clicks, 1) << "a press over the interface never reaches the world";
     EXPECT_TRUE(probed.empty());
+}
+
+TEST_F(EventSystemDelivery, EachPressIsProbedOnceAndPublishedForTheRestOfItsFrame)
+{
+    GameObject& ship = GameObject::Create("Ship");
+    int probes = 0;
+    events().SetWorldProbe([&](Vector2) {
+        ++probes;
+        return engine::WorldHit{&ship, nullptr, {3.5f, -2.0f}};
+    });
+    engine::Canvas& hud = MakeCanvas("HUD");
+    engine::Image& panel = ImageBox(hud, "Panel", {540, 40}, {200, 200});
+    h.Step();
+
+    Press({200, 500});
+    const engine::PressHit& press = events().pressHit();
+    EXPECT_EQ(probes, 1);
+    EXPECT_TRUE(press.isPressed);
+    EXPECT_EQ(press.position, (Vector2{200, 500}));
+    EXPECT_FALSE(press.isOverInterface);
+    EXPECT_EQ(press.object.Get(), &ship);
+    EXPECT_EQ(press.worldPoint, (Vector2{3.5f, -2.0f}));
+    h.Step();
+    EXPECT_FALSE(events().pressHit().isPressed) << "held, not pressed again";
+    EXPECT_FALSE(events().pressHit().object);
+    Release({200, 500});
+
+    probes = 0;
+    Press(Screen({540, 40}));
+    EXPECT_EQ(probes, 0) << "the interface covers the world";
+    EXPECT_TRUE(events().pressHit().isPressed);
+    EXPECT_TRUE(events().pressHit().isOverInterface);
+    EXPECT_EQ(events().pressHit().object.Get(), &panel.gameObject());
+    EXPECT_FALSE(events().pressHit().collider);
 }
 
 TEST_F(EventSystemDelivery, TheDefaultProbeFindsTheColliderUnderThePressThroughTheMainCamera)
@@ -276,7 +311,7 @@ TEST_F(EventSystemDelivery, TheDefaultProbeFindsTheColliderUnderThePressThroughT
     EXPECT_EQ(clicks.clicks, 1);
     Tap({960.0f, 540.0f});
     EXPECT_EQ(clicks.clicks, 1) << "beside the collider";
-    EXPECT_EQ(engine::EventSystem::ColliderProbe({960.0f + 216.0f, 540.0f - 108.0f}), &node);
+    EXPECT_EQ(engine::EventSystem::ColliderProbe({960.0f + 216.0f, 540.0f - 108.0f}).object, &node);
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST_F(ScrollRectTest, NormalizedPositionMovesTheListAndClipsWhatIsOutside)
     EXPECT_EQ(events().RaycastTop(Screen({0, -90})), &scroll->gameObject()) << "the last row is below the view";
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_NEAR(content->anchoredPosition.y, 400.0f, 1e-3f);
+    h.Step(); // hits follow the layout of the frame drawn
     EXPECT_EQ(events().RaycastTop(Screen({0, -90})), &lastRow->gameObject()) << "scrolled into view";
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(content->anchoredPosition.y, 200.0f, 1e-3f);

@@ -3,6 +3,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
@@ -142,6 +143,39 @@ TEST_F(TapRouting, WithoutACameraWorldPressesDoNothing)
     const engine::Vector2 star = ScreenOf({4, 0, 0});
     hub.mainCamera = nullptr;
     Tap(star);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(hub.point);
+}
+
+TEST_F(TapRouting, TheHubRoutesTheHitTheEventSystemFoundWithoutProbingAgain)
+{
+    GameManager& hub = game.Hub();
+    engine::Collider2D* weapon = engine::GameObject::Find("Weapon")->GetComponent<engine::Collider2D>();
+    // A probe that reports the weapon wherever the press lands: only a hub that reads the event system's hit
+    // reaches it from empty space.
+    int probes = 0;
+    engine::EventSystem::Current().SetWorldProbe([&](engine::Vector2) {
+        ++probes;
+        return engine::WorldHit{&weapon->gameObject(), weapon, {0.0f, 0.0f}};
+    });
+    const engine::Vector2 empty = ScreenOf({2, 3, 0});
+    engine::Input::Current().InjectPress(empty);
+    game.Step();
+    EXPECT_EQ(probes, 1) << "one probe for the press, shared by the event system and the hub";
+    EXPECT_EQ(calls, (std::vector<std::string>{"WeaponClick"}));
+    ASSERT_TRUE(hub.point);
+    EXPECT_NEAR(hub.point->transform().Position().x, 2.0f, 0.05f) << "the marker shows where the finger is";
+    EXPECT_NEAR(hub.point->transform().Position().y, 3.0f, 0.05f);
+    engine::Input::Current().InjectRelease(empty);
+    game.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"WeaponClick"})) << "a release is no second tap";
+
+    calls.clear();
+    hub.isOpenMenu = false;
+    hub.point = nullptr;
+    probes = 0;
+    Tap({640, 20}); // on the HUD's top bar
+    EXPECT_EQ(probes, 0) << "a press over the interface never probes the world";
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(hub.point);
 }

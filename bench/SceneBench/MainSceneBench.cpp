@@ -1,0 +1,96 @@
+// A steady frame of the home star's scene started directly, headless, with the hub's HUD and windows built:
+// its time as a share of the 20 ms frame, and its heap allocations (the goal is none).
+
+#include "engine/app/Application.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/Log.h"
+#include "engine/net/FakeHttpClient.h"
+#include "engine/storage/FileStore.h"
+#include "engine/storage/PersistentData.h"
+#include "game/core/data/GameTables.h"
+#include "game/scenes/GameScenes.h"
+#include "support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr float kFrameSeconds = 0.02f;
+
+/// A fresh save folder for the run, removed afterwards.
+class SaveFolder {
+public:
+    SaveFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orveil-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~SaveFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void BM_MainSceneSteadyFrame(benchmark::State& state)
+{
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
+    GameTablesLoad tables = LoadGameTables(engine::DataDir() / "tables");
+    if (!tables.IsLoaded()) {
+        state.SkipWithError("the shipped tables do not load");
+        return;
+    }
+    SaveFolder folder;
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.fixedDeltaSeconds = kFrameSeconds;
+    engine::Application app(options);
+    engine::PersistentData::SetPath(folder.path());
+    engine::FakeHttpClient http; // a save's web time probe gets no answer, never the network
+    engine::HttpClient* const appHttp = &engine::HttpClient::Current();
+    engine::HttpClient::SetCurrent(&http);
+    GameScenes::Register(app.scenes, *tables.tables);
+    app.scenes.LoadSceneImmediate("MainScene");
+    // Ten seconds of play first: the start-up load, the loading screen's fade and the camera search are over.
+    for (int i = 0; i < 500; ++i) {
+        engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
+        app.Frame(kFrameSeconds);
+    }
+
+    std::int64_t frames = 0;
+    const std::int64_t allocationsBefore = bench::Allocations();
+    const std::int64_t passesBefore = app.eventSystem.layoutPassCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        app.Frame(kFrameSeconds);
+        ++frames;
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const auto perFrame = [frames](double total) { return total / static_cast<double>(frames); };
+    state.counters["frame_ratio"] = perFrame(spent.count()) / kFrameSeconds;
+    state.counters["allocs_per_frame"] = perFrame(static_cast<double>(bench::Allocations() - allocationsBefore));
+    state.counters["layout_passes_per_frame"]
+        = perFrame(static_cast<double>(app.eventSystem.layoutPassCount() - passesBefore));
+
+    // The scenes go while the fake still answers, then the application's own client is current again.
+    app.scenes.DestroyEverything();
+    engine::HttpClient::SetCurrent(appHttp);
+}
+
+} // namespace
+
+BENCHMARK(BM_MainSceneSteadyFrame)->Unit(benchmark::kMillisecond);
