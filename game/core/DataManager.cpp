@@ -76,12 +76,6 @@ bool MoveAside(const std::filesystem::path& file)
     return !error;
 }
 
-bool IsRegularFile(const std::filesystem::path& file)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error));
-}
-
 /// Problems of values that are of the right kind but that the game never saves. Other records have none.
 template <class T> void CheckRanges(const T&, RecordJson::Report&) { }
 
@@ -111,7 +105,14 @@ void CheckRanges(const JsonData& data, RecordJson::Report& report)
 
 void CheckRanges(const InventoryModel& model, RecordJson::Report& report)
 {
+    std::vector<int32_t> seen;
     for (size_t k = 0; k < model.invenArrayNumber.size() && k < model.invenItemNumber.size(); ++k) {
+        // Two entries for one slot: the later would replace the earlier one's stack.
+        if (std::find(seen.begin(), seen.end(), model.invenArrayNumber[k]) != seen.end()) {
+            report.Add(fmt::format("invenArrayNumber[{}]", k),
+                fmt::format("slot {} is named by an earlier entry too", model.invenArrayNumber[k]));
+        }
+        seen.push_back(model.invenArrayNumber[k]);
         if (model.invenArrayNumber[k] < 0) {
             report.Add(
                 fmt::format("invenArrayNumber[{}]", k), fmt::format("slot {} is below 0", model.invenArrayNumber[k]));
@@ -119,6 +120,32 @@ void CheckRanges(const InventoryModel& model, RecordJson::Report& report)
         if (model.invenItemNumber[k] < 1) {
             report.Add(
                 fmt::format("invenItemNumber[{}]", k), fmt::format("count {} is below 1", model.invenItemNumber[k]));
+        }
+    }
+}
+
+/// Problems only the running game can see; records other than the inventory's have none.
+template <class T> void CheckAgainstGame(const std::filesystem::path&, const T&, RecordJson::Report&) { }
+
+/// Item ids the catalogue lacks, and for the player's grid slots outside it: the game saves neither.
+void CheckAgainstGame(const std::filesystem::path& path, const InventoryModel& model, RecordJson::Report& report)
+{
+    if (!GameManager::HasInstance() || !GameManager::Instance().generalMethod) {
+        return;
+    }
+    const GameManager& hub = GameManager::Instance();
+    const bool isPlayerGrid = path.filename() == DataManager::inventoryFileName && hub.inventory;
+    const int slotCount = isPlayerGrid ? static_cast<int>(hub.inventory->slots.size()) : 0;
+    for (size_t k = 0; k < model.invenItemID.size() && k < model.invenArrayNumber.size(); ++k) {
+        if (FindItem(*hub.generalMethod, model.invenItemID[k]) == nullptr) {
+            const std::string& id = model.invenItemID[k];
+            // A damaged id may be very long; the log shows its start.
+            report.Add(fmt::format("invenItemID[{}]", k),
+                fmt::format("no catalogue item '{}'", id.size() > 40 ? id.substr(0, 40) + "..." : id));
+        }
+        if (isPlayerGrid && model.invenArrayNumber[k] >= slotCount) {
+            report.Add(fmt::format("invenArrayNumber[{}]", k),
+                fmt::format("slot {} lies outside the {} slots", model.invenArrayNumber[k], slotCount));
         }
     }
 }
@@ -445,6 +472,7 @@ engine::Task<std::optional<T>> DataManager::LoadSaveFile(std::filesystem::path p
     LoadedRecord<T> loaded = co_await std::move(reading);
     if (loaded.record) {
         CheckRanges(*loaded.record, loaded.report);
+        CheckAgainstGame(path, *loaded.record, loaded.report);
         if (loaded.report.ok()) {
             co_return std::move(loaded.record);
         }
@@ -464,6 +492,7 @@ engine::Task<std::optional<T>> DataManager::LoadSaveFile(std::filesystem::path p
         fromBackup = co_await std::move(readingBackup);
         if (fromBackup.record) {
             CheckRanges(*fromBackup.record, fromBackup.report);
+            CheckAgainstGame(path, *fromBackup.record, fromBackup.report);
         }
     }
     const bool isBackupWhole = fromBackup.record && fromBackup.report.ok();
@@ -494,15 +523,10 @@ engine::Task<std::optional<T>> DataManager::LoadSaveFile(std::filesystem::path p
         for (const std::string& problem : fromBackup.report.problems) {
             engine::Log::Warn("{}: {}", backup.filename().string(), problem);
         }
-        // Copied, not moved: until the backup's text is in place the path must still name a file, or a crash in
-        // between would leave no save and the next start would write a new player over the backup. Anything but a
-        // regular file holds no text to copy and could not be replaced, so it is moved.
+        // Moved, not copied: a copy of a file at the size cap would hold up the frame. A crash before the backup's
+        // text is in place leaves the backup without its file, which the next start restores the same way.
         if (isPresent) {
-            if (IsRegularFile(path)) {
-                CopyAside(path);
-            } else {
-                MoveAside(path);
-            }
+            MoveAside(path);
         }
         const bool isInPlace = RestoreBackup(path);
         engine::Log::Warn("{} {}; restored the previous version from {}{}", name,
@@ -573,6 +597,10 @@ engine::Task<void> DataManager::PlayerDataLoading()
     engine::Task<bool> loadingSeize = LoadAndApply<SeizeJsonData>(
         seizeFilePath, {}, [this](SeizeJsonData& seize) { seizeJson = std::move(seize.seizeJsonData); });
     co_await std::move(loadingSeize);
+    // The bank is applied only when the star lab opens, but a damaged bank file is found and mended now, while its
+    // backup still holds the last good version.
+    engine::Task<bool> checkingBank = LoadAndApply<InventoryModel>(bankFilePath, {}, [](InventoryModel&) {});
+    co_await std::move(checkingBank);
     FinishLoad();
 }
 

@@ -295,6 +295,9 @@ engine::Task<DataManager::LoadedRecord<T>> DataManager::ReadRecord(std::filesyst
     options.onWorker = [loaded](engine::ReadResult& read) {
         if (read.ok() && !RecordJson::Read(read.text, *loaded->record, loaded->report)) {
             loaded->failure = loaded->report.problems.front();
+        } else if (read.ok() && read.text.starts_with("\xEF\xBB\xBF")) {
+            // Readable, but not as the game wrote it: something else has rewritten the file.
+            loaded->report.Add("", "starts with a byte order mark, which the game never writes");
         }
         read.text = std::string();
     };

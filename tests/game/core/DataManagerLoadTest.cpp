@@ -511,6 +511,35 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(g.SlotItem(1), "");
             EXPECT_TRUE(g.h.log().Contains("took every list from inventory.json.bak"));
         }},
+    {"AnUnknownItemIdWithAWholeBackupTakesTheBackupsLists",
+        {{"database.json", Text(SavedPlayer())},
+            {"inventory.json",
+                R"({"invenItemID": ["iron", "circuitOboard"], "invenArrayNumber": [2, 0], "invenItemNumber": [9, 3]})"},
+            {"inventory.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(g.SlotAt(2).itemCount, 7);
+            EXPECT_EQ(g.SlotItem(0), "copper");
+            EXPECT_TRUE(g.h.log().Contains("inventory.json: invenItemID[1]: no catalogue item 'circuitOboard'"));
+        }},
+    {"AByteOrderMarkIsLoggedAndTheBackupsListsTaken",
+        {{"database.json", Text(SavedPlayer())},
+            {"inventory.json",
+                "\xEF\xBB\xBF{\"invenItemID\": [\"ruby\"], \"invenArrayNumber\": [4], \"invenItemNumber\": [2]}"},
+            {"inventory.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(g.SlotItem(4), "");
+            EXPECT_TRUE(g.h.log().Contains("starts with a byte order mark"));
+        }},
+    {"ADamagedBankIsMendedAtTheStart",
+        {{"database.json", Text(SavedPlayer())}, {"bank.json", "{\"invenItemID\": [\"ir"},
+            {"bank.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(ReadText(g.File("bank.json")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("bank.json.bad")), "{\"invenItemID\": [\"ir");
+            EXPECT_EQ(g.SlotItem(2), "") << "the bank's entries are not the player's";
+        }},
     {"AnUpgradeEntryOfAnUnknownTowerIsLoggedWhenItIsReset",
         {{"database.json", Text(Edited([](JsonData& d) { d.upgradeTM[1].towerName = "Tesla"; }))}},
         [](LoadedGame& g) {
