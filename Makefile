@@ -24,7 +24,9 @@ bench:
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/*Bench; do $$b; done
 
-# Fuzzes each target of fuzz/ with libFuzzer for FUZZ_SECONDS, in its own clang build with the sanitizers.
+# Fuzzes each target of fuzz/ with libFuzzer for FUZZ_SECONDS, in its own clang build with AddressSanitizer
+# (clang 14 cannot build our coroutines with UndefinedBehaviorSanitizer: "Cannot represent a difference across
+# sections").
 # New inputs go to build/fuzz/corpus/<Target>; the seeds in fuzz/corpus/<Target> are only read. A crash
 # leaves its input as build/fuzz/crash-* and stops the run.
 FUZZ_SECONDS ?= 60
@@ -32,7 +34,8 @@ FUZZ_TARGETS = $(notdir $(basename $(wildcard fuzz/*Fuzz.cpp)))
 
 fuzz:
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DORVEIL_SANITIZE=ON -DORVEIL_TESTS=OFF -DORVEIL_BENCH=OFF -DORVEIL_FUZZ=ON
+		-DCMAKE_CXX_FLAGS="-fsanitize=address -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address \
+		-DORVEIL_SANITIZE=OFF -DORVEIL_TESTS=OFF -DORVEIL_BENCH=OFF -DORVEIL_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	set -e; for t in $(FUZZ_TARGETS); do \
 		mkdir -p build/fuzz/corpus/$$t; \

@@ -599,7 +599,12 @@ engine::Task<void> DataManager::PlayerDataLoading()
     co_await std::move(loadingSeize);
     // The bank is applied only when the star lab opens, but a damaged bank file is found and mended now, while its
     // backup still holds the last good version.
-    engine::Task<bool> checkingBank = LoadAndApply<InventoryModel>(bankFilePath, {}, [](InventoryModel&) {});
+    // No save writes the bank before the lab opens, so a damaged file gets what was read of it back in place now.
+    engine::Task<bool> checkingBank = LoadAndApply<InventoryModel>(bankFilePath, {}, [this](InventoryModel& bank) {
+        if (std::find(keepBackupOnce_.begin(), keepBackupOnce_.end(), bankFilePath) != keepBackupOnce_.end()) {
+            DataFileSave(bank, bankFilePath, BackupFor(bankFilePath));
+        }
+    });
     co_await std::move(checkingBank);
     FinishLoad();
 }

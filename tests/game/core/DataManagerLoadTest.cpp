@@ -540,6 +540,16 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(ReadText(g.File("bank.json.bad")), "{\"invenItemID\": [\"ir");
             EXPECT_EQ(g.SlotItem(2), "") << "the bank's entries are not the player's";
         }},
+    {"ABankWithADamagedFieldGetsTheBackupsListsBackInPlace",
+        {{"database.json", Text(SavedPlayer())},
+            {"bank.json", R"({"invenItemID": [1], "invenArrayNumber": [0], "invenItemNumber": [4]})"},
+            {"bank.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(ReadText(g.File("bank.json")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("bank.json.bak")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("bank.json.bad")),
+                R"({"invenItemID": [1], "invenArrayNumber": [0], "invenItemNumber": [4]})");
+        }},
     {"AnUpgradeEntryOfAnUnknownTowerIsLoggedWhenItIsReset",
         {{"database.json", Text(Edited([](JsonData& d) { d.upgradeTM[1].towerName = "Tesla"; }))}},
         [](LoadedGame& g) {
