@@ -1,7 +1,7 @@
 # Common commands. `make run` builds and starts the game; `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run release dev test bench format tidy clean
+.PHONY: run release dev test bench fuzz format tidy clean
 
 run: release
 	./build/release/orveil
@@ -23,6 +23,26 @@ bench:
 	cmake --preset release -DORVEIL_BENCH=ON
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/*Bench; do $$b; done
+
+# Fuzzes each target of fuzz/ with libFuzzer for FUZZ_SECONDS, in its own clang build with AddressSanitizer
+# (clang 14 cannot build our coroutines with UndefinedBehaviorSanitizer: "Cannot represent a difference across
+# sections").
+# New inputs go to build/fuzz/corpus/<Target>; the seeds in fuzz/corpus/<Target> are only read. A crash
+# leaves its input as build/fuzz/crash-* and stops the run.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = $(notdir $(basename $(wildcard fuzz/*Fuzz.cpp)))
+
+fuzz:
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS="-fsanitize=address -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address \
+		-DORVEIL_SANITIZE=OFF -DORVEIL_TESTS=OFF -DORVEIL_BENCH=OFF -DORVEIL_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	set -e; for t in $(FUZZ_TARGETS); do \
+		mkdir -p build/fuzz/corpus/$$t; \
+		echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+		build/fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=build/fuzz/ build/fuzz/corpus/$$t fuzz/corpus/$$t; \
+	done
 
 format:
 	find engine game app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -1,6 +1,7 @@
 // Fuzz target: the save files as the game reads them. Any text read as a save record must write back to JSON
-// that reads again without a problem and writes the same text; the inventory lists are read to the shortest;
-// the upgrade lists always come back with one entry per tower kind.
+// that reads again without a problem and writes the same text; the inventory lists always come back of one
+// length (a bad element drops its entry from all three); the upgrade lists always come back with one entry per
+// tower kind.
 
 #include "game/core/DataManager.h"
 #include "game/core/model/InventoryModel.h"
@@ -9,7 +10,6 @@
 #include "game/core/model/RecordJson.h"
 #include "game/core/model/SeizeJsonData.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     InventoryModel inventory;
     if (RoundTrip(text, inventory)) {
-        const size_t shortest = std::min(
-            {inventory.invenItemID.size(), inventory.invenArrayNumber.size(), inventory.invenItemNumber.size()});
+        const size_t length = inventory.invenItemID.size();
+        Require(inventory.invenArrayNumber.size() == length && inventory.invenItemNumber.size() == length);
         const std::vector<BankJsonData> entries = DataManager::InventoryEntries(inventory);
-        Require(entries.size() == shortest);
+        Require(entries.size() == length);
         for (size_t k = 0; k < entries.size(); ++k) {
             Require(entries[k].itemId == inventory.invenItemID[k]);
             Require(entries[k].itemArrayNumber == inventory.invenArrayNumber[k]);

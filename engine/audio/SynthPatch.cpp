@@ -1,5 +1,7 @@
 #include "engine/audio/SynthPatch.h"
 
+#include "engine/storage/Json.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using PatchJson = nlohmann::ordered_json;
 
 /// A field that cannot be used; ends the reading of the clip it belongs to.
 struct FieldError {
@@ -29,7 +31,7 @@ std::string Join(const std::string& path, std::string_view key)
     return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
 }
 
-void CheckObject(const Json& value, const std::string& path)
+void CheckObject(const PatchJson& value, const std::string& path)
 {
     if (!value.is_object()) {
         Fail(path, "must be an object");
@@ -37,7 +39,7 @@ void CheckObject(const Json& value, const std::string& path)
 }
 
 /// Keys starting with '_' are comments; any other key the reader does not know is most likely a typo.
-void CheckKeys(const Json& object, const std::string& path, std::initializer_list<std::string_view> known)
+void CheckKeys(const PatchJson& object, const std::string& path, std::initializer_list<std::string_view> known)
 {
     for (const auto& [key, value] : object.items()) {
         if (key.starts_with('_')) {
@@ -49,7 +51,7 @@ void CheckKeys(const Json& object, const std::string& path, std::initializer_lis
     }
 }
 
-const Json& Required(const Json& object, const std::string& path, std::string_view key)
+const PatchJson& Required(const PatchJson& object, const std::string& path, std::string_view key)
 {
     const auto it = object.find(key);
     if (it == object.end()) {
@@ -58,7 +60,7 @@ const Json& Required(const Json& object, const std::string& path, std::string_vi
     return *it;
 }
 
-float AsNumber(const Json& value, const std::string& field, float min, float max)
+float AsNumber(const PatchJson& value, const std::string& field, float min, float max)
 {
     if (!value.is_number()) {
         Fail(field, "must be a number");
@@ -70,18 +72,19 @@ float AsNumber(const Json& value, const std::string& field, float min, float max
     return static_cast<float>(v);
 }
 
-float Number(const Json& object, const std::string& path, std::string_view key, float fallback, float min, float max)
+float Number(
+    const PatchJson& object, const std::string& path, std::string_view key, float fallback, float min, float max)
 {
     const auto it = object.find(key);
     return it == object.end() ? fallback : AsNumber(*it, Join(path, key), min, max);
 }
 
-float RequiredNumber(const Json& object, const std::string& path, std::string_view key, float min, float max)
+float RequiredNumber(const PatchJson& object, const std::string& path, std::string_view key, float min, float max)
 {
     return AsNumber(Required(object, path, key), Join(path, key), min, max);
 }
 
-bool Flag(const Json& object, const std::string& path, std::string_view key, bool fallback)
+bool Flag(const PatchJson& object, const std::string& path, std::string_view key, bool fallback)
 {
     const auto it = object.find(key);
     if (it == object.end()) {
@@ -93,7 +96,7 @@ bool Flag(const Json& object, const std::string& path, std::string_view key, boo
     return it->get<bool>();
 }
 
-const std::string& Text(const Json& value, const std::string& field)
+const std::string& Text(const PatchJson& value, const std::string& field)
 {
     if (!value.is_string()) {
         Fail(field, "must be a string");
@@ -104,7 +107,7 @@ const std::string& Text(const Json& value, const std::string& field)
 constexpr float kMaxHz = 20000.0f;
 constexpr float kMaxSeconds = 60.0f;
 
-Waveform ReadWave(const Json& object, const std::string& path)
+Waveform ReadWave(const PatchJson& object, const std::string& path)
 {
     const std::string field = Join(path, "wave");
     const std::string& name = Text(Required(object, path, "wave"), field);
@@ -118,7 +121,7 @@ Waveform ReadWave(const Json& object, const std::string& path)
     return it->second;
 }
 
-Envelope ReadEnvelope(const Json& value, const std::string& path)
+Envelope ReadEnvelope(const PatchJson& value, const std::string& path)
 {
     CheckObject(value, path);
     CheckKeys(value, path, {"attack", "decay", "sustain", "release"});
@@ -130,7 +133,7 @@ Envelope ReadEnvelope(const Json& value, const std::string& path)
     return e;
 }
 
-Sweep ReadSweep(const Json& value, const std::string& path)
+Sweep ReadSweep(const PatchJson& value, const std::string& path)
 {
     CheckObject(value, path);
     CheckKeys(value, path, {"to", "semitones", "time", "curve"});
@@ -156,7 +159,7 @@ Sweep ReadSweep(const Json& value, const std::string& path)
 }
 
 /// A fixed cutoff (a number) or a glide ({"from", "to", "time", "order"}).
-Filter ReadFilter(const Json& value, const std::string& path)
+Filter ReadFilter(const PatchJson& value, const std::string& path)
 {
     Filter f;
     f.isActive = true;
@@ -173,7 +176,7 @@ Filter ReadFilter(const Json& value, const std::string& path)
     return f;
 }
 
-Vibrato ReadVibrato(const Json& value, const std::string& path)
+Vibrato ReadVibrato(const PatchJson& value, const std::string& path)
 {
     CheckObject(value, path);
     CheckKeys(value, path, {"rate", "depth"});
@@ -183,7 +186,7 @@ Vibrato ReadVibrato(const Json& value, const std::string& path)
     return v;
 }
 
-Echo ReadEcho(const Json& value, const std::string& path)
+Echo ReadEcho(const PatchJson& value, const std::string& path)
 {
     CheckObject(value, path);
     CheckKeys(value, path, {"delay", "feedback", "mix"});
@@ -195,7 +198,7 @@ Echo ReadEcho(const Json& value, const std::string& path)
     return e;
 }
 
-Repeat ReadRepeat(const Json& value, const std::string& path)
+Repeat ReadRepeat(const PatchJson& value, const std::string& path)
 {
     CheckObject(value, path);
     CheckKeys(value, path, {"count", "interval", "growth", "pitchStep", "fade"});
@@ -210,7 +213,7 @@ Repeat ReadRepeat(const Json& value, const std::string& path)
 
 enum class VoiceRole { EffectLayer, Instrument };
 
-VoicePatch ReadVoice(const Json& value, const std::string& path, VoiceRole role)
+VoicePatch ReadVoice(const PatchJson& value, const std::string& path, VoiceRole role)
 {
     CheckObject(value, path);
     if (role == VoiceRole::EffectLayer) {
@@ -345,34 +348,34 @@ std::vector<std::string> SplitTokens(const std::string& text)
     return tokens;
 }
 
-MusicPatch ReadMusic(const Json& clip)
+MusicPatch ReadMusic(const PatchJson& clip)
 {
     MusicPatch m;
     m.tempoBpm = RequiredNumber(clip, "", "tempo", 20.0f, 400.0f);
     m.stepsPerBeat = static_cast<int>(Number(clip, "", "stepsPerBeat", 4.0f, 1.0f, 16.0f));
     m.loop = Flag(clip, "", "loop", true);
 
-    const Json& instruments = Required(clip, "", "instruments");
+    const PatchJson& instruments = Required(clip, "", "instruments");
     CheckObject(instruments, "instruments");
     for (const auto& [name, value] : instruments.items()) {
         m.instrumentNames.push_back(name);
         m.instruments.push_back(ReadVoice(value, Join("instruments", name), VoiceRole::Instrument));
     }
 
-    const Json& patterns = Required(clip, "", "patterns");
+    const PatchJson& patterns = Required(clip, "", "patterns");
     CheckObject(patterns, "patterns");
     std::map<std::string, std::vector<std::string>, std::less<>> steps;
     for (const auto& [name, value] : patterns.items()) {
         steps[name] = SplitTokens(Text(value, Join("patterns", name)));
     }
 
-    const Json& tracks = Required(clip, "", "tracks");
+    const PatchJson& tracks = Required(clip, "", "tracks");
     if (!tracks.is_array() || tracks.empty()) {
         Fail("tracks", "must be a list of at least one track");
     }
     for (std::size_t t = 0; t < tracks.size(); ++t) {
         const std::string path = fmt::format("tracks[{}]", t);
-        const Json& track = tracks[t];
+        const PatchJson& track = tracks[t];
         CheckObject(track, path);
         CheckKeys(track, path, {"instrument", "patterns"});
         const std::string& instrument = Text(Required(track, path, "instrument"), Join(path, "instrument"));
@@ -383,7 +386,7 @@ MusicPatch ReadMusic(const Json& clip)
         MusicTrack out;
         out.instrument = static_cast<std::size_t>(found - m.instrumentNames.begin());
         const VoicePatch& voice = m.instruments[out.instrument];
-        const Json& order = Required(track, path, "patterns");
+        const PatchJson& order = Required(track, path, "patterns");
         if (!order.is_array() || order.empty()) {
             Fail(Join(path, "patterns"), "must be a list of at least one pattern name");
         }
@@ -425,7 +428,7 @@ std::uint64_t NameSeed(std::string_view name)
     return h;
 }
 
-ClipPatch ReadClip(const Json& clip)
+ClipPatch ReadClip(const PatchJson& clip)
 {
     CheckObject(clip, "clip");
     ClipPatch patch;
@@ -455,7 +458,7 @@ ClipPatch ReadClip(const Json& clip)
         return patch;
     }
     patch.isStereo = Flag(clip, "", "stereo", false);
-    const Json& voices = Required(clip, "", "voices");
+    const PatchJson& voices = Required(clip, "", "voices");
     if (!voices.is_array() || voices.empty()) {
         Fail("voices", "must be a list of at least one voice");
     }
@@ -479,9 +482,9 @@ PatchFile ReadPatchFile(const nlohmann::ordered_json& document, std::string_view
             file.problems.push_back(fmt::format("{}: field '{}': unknown field", fileName, key));
         }
     }
-    const Json& clips = document["clips"];
+    const PatchJson& clips = document["clips"];
     for (std::size_t i = 0; i < clips.size(); ++i) {
-        const Json& clip = clips[i];
+        const PatchJson& clip = clips[i];
         const std::string label = clip.is_object() && clip.contains("name") && clip["name"].is_string()
             ? fmt::format("clip {} \"{}\"", i, clip["name"].get<std::string>())
             : fmt::format("clip {}", i);
@@ -503,15 +506,14 @@ PatchFile ReadPatchFile(const nlohmann::ordered_json& document, std::string_view
 
 PatchFile ReadPatchText(std::string_view text, std::string_view fileName)
 {
-    Json document;
-    try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    // The guarded parser: nesting too deep is refused, never a crash.
+    engine::Json::ParseResult parsed = engine::Json::Parse(text);
+    if (!parsed.ok) {
         PatchFile file;
-        file.problems.push_back(fmt::format("{}: not valid JSON: {}", fileName, error.what()));
+        file.problems.push_back(fmt::format("{}: not valid JSON: {}", fileName, parsed.error.message));
         return file;
     }
-    return ReadPatchFile(document, fileName);
+    return ReadPatchFile(parsed.value, fileName);
 }
 
 std::optional<float> NoteFrequency(std::string_view noteName)

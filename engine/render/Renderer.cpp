@@ -86,8 +86,9 @@ void Renderer::DetachWindow()
 void Renderer::ReleaseTarget(SDL_Renderer* target)
 {
     const auto listeners = releaseListeners_;
-    for (const auto& [id, listener] : listeners) {
-        Guard("render target release", [&] { listener(target); });
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one.
+    for (const auto& entry : listeners) {
+        Guard("render target release", [&] { entry.second(target); });
     }
 }
 

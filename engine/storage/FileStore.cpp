@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -223,10 +225,13 @@ std::filesystem::path BackupPath(const std::filesystem::path& file) { return fil
 
 std::filesystem::path TempPath(const std::filesystem::path& file) { return file.string() + ".tmp"; }
 
-ReadResult ReadNow(const std::filesystem::path& file)
+ReadResult ReadNow(const std::filesystem::path& file) { return ReadNow(file, std::numeric_limits<std::size_t>::max()); }
+
+ReadResult ReadNow(const std::filesystem::path& file, std::size_t maxBytes)
 {
     ReadResult result;
-    Descriptor fd(OpenRetrying(file.c_str(), O_RDONLY));
+    // Without O_NONBLOCK opening a FIFO waits for a writer that may never come; the type check below refuses it.
+    Descriptor fd(OpenRetrying(file.c_str(), O_RDONLY | O_NONBLOCK));
     if (!fd.isOpen()) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -241,6 +246,12 @@ ReadResult ReadNow(const std::filesystem::path& file)
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.status = ReadStatus::Error;
         result.message = fmt::format("cannot read {}: not a regular file", file.string());
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result.status = ReadStatus::Error;
+        result.message = fmt::format("cannot read {}: {} bytes, more than the {} allowed", file.string(),
+            static_cast<std::uintmax_t>(info.st_size), maxBytes);
         return result;
     }
     std::string text;
@@ -260,22 +271,41 @@ ReadResult ReadNow(const std::filesystem::path& file)
             break;
         }
         text.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() > maxBytes) {
+            result.status = ReadStatus::Error;
+            result.message = fmt::format("cannot read {}: more than the {} bytes allowed", file.string(), maxBytes);
+            return result;
+        }
     }
     result.status = ReadStatus::Ok;
     result.text = std::move(text);
     return result;
 }
 
-Task<ReadResult> Read(std::filesystem::path file)
+Task<ReadResult> Read(std::filesystem::path file) { return Read(std::move(file), ReadOptions{}); }
+
+Task<ReadResult> Read(std::filesystem::path file, ReadOptions options)
 {
     auto job = std::make_shared<ReadJob>();
+    auto work = [job, file, options = std::move(options)] {
+        job->result = ReadNow(file, options.maxBytes);
+        if (options.onWorker) {
+            try {
+                options.onWorker(job->result);
+            } catch (const std::exception& e) {
+                job->result
+                    = ReadResult{ReadStatus::Error, {}, fmt::format("cannot read {}: {}", file.string(), e.what())};
+            }
+        }
+    };
     try {
         pendingReads.fetch_add(1, std::memory_order_acq_rel);
-        std::thread([job, file, inFlight = ReadInFlight()] {
+        std::thread([job, work, inFlight = ReadInFlight()] {
             if (const std::int64_t delay = workerReadDelayMs.load(std::memory_order_relaxed); delay > 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             }
-            job->result = ReadNow(file);
+            work();
             job->isDone.store(true, std::memory_order_release);
             pendingReads.fetch_sub(1, std::memory_order_acq_rel);
         }).detach();
@@ -283,7 +313,7 @@ Task<ReadResult> Read(std::filesystem::path file)
         pendingReads.fetch_sub(1, std::memory_order_acq_rel);
         // No thread to be had: read here, and still hand the result over at a later Tick.
         Log::Warn("Reading {} without a worker thread: {}", file.string(), e.what());
-        job->result = ReadNow(file);
+        work();
         job->isDone.store(true, std::memory_order_release);
     }
     co_await ReadJobAwaiter{job};
@@ -342,7 +372,8 @@ WriteResult Write(const std::filesystem::path& file, std::string_view contents, 
             ::unlink(temp.c_str());
             return {WriteStatus::Error, fmt::format("cannot replace {}: it is a directory", file.string())};
         }
-        if (backup == BackupMode::Rotate) {
+        // A special file (a FIFO, a device) is replaced but never becomes the backup: it holds no version.
+        if (backup == BackupMode::Rotate && S_ISREG(info.st_mode)) {
             // Losing the backup is not worth losing the new version: warn and go on.
             if (std::string failed = KeepBackup(file, BackupPath(file)); !failed.empty()) {
                 Log::Warn("No backup of {} kept: {}", file.string(), failed);

@@ -4,8 +4,11 @@
 #include "engine/tasks/Task.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -50,14 +53,28 @@ enum class BackupMode : std::uint8_t {
     Keep, ///< `BackupPath(file)` stays as it is (putting a backup's text back in place must not lose the backup)
 };
 
+/// Limits and extra work of a worker read.
+struct ReadOptions {
+    /// A file larger than this is an Error, and is not read.
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max();
+    /// Runs on the worker thread once the read has ended, whatever its status, before the awaiting coroutine
+    /// resumes: where a big text is parsed without holding up a frame. It may change the result (drop the text,
+    /// say); an exception it raises makes the result an Error with its message.
+    std::function<void(ReadResult&)> onWorker;
+};
+
 namespace FileStore {
 
-/// Reads the whole file on the calling thread.
+/// Reads the whole file on the calling thread. Never waits on a special file (a FIFO, a device, a folder, or a
+/// link to one): anything but a regular file is an Error. So is a file larger than `maxBytes`.
 ReadResult ReadNow(const std::filesystem::path& file);
+ReadResult ReadNow(const std::filesystem::path& file, std::size_t maxBytes);
 
 /// Reads the whole file on a worker thread. The awaiting coroutine resumes on the main loop, at the first
 /// scheduler Tick after the read ended (never in the frame the read began). Call from the main thread.
 Task<ReadResult> Read(std::filesystem::path file);
+/// Read, within `options.maxBytes`, then `options.onWorker` on the same worker thread.
+Task<ReadResult> Read(std::filesystem::path file, ReadOptions options);
 
 /// Waits on the calling thread until no worker read is running, or until `limit` has passed; true when none runs.
 /// For runs that step frames at a fixed pace faster than real time (tests), so that a read always resumes at the

@@ -155,6 +155,15 @@ const std::vector<std::pair<std::string, KeyReader>>& Keys()
                 settings.requestMaxBodyBytes = static_cast<std::size_t>(*bytes);
                 return std::nullopt;
             }},
+        {"saveFileMaxBytes",
+            [](const Json::Value& value, Settings& settings) -> std::optional<std::string> {
+                const std::optional<std::int64_t> bytes = Json::ToInt64(value);
+                if (!bytes || *bytes < 65536 || *bytes > (std::int64_t{1} << 30)) {
+                    return std::string("expected a whole number of bytes from 65536 to 1073741824");
+                }
+                settings.saveFileMaxBytes = static_cast<std::size_t>(*bytes);
+                return std::nullopt;
+            }},
         {"noticeHost",
             [](const Json::Value& value, Settings& settings) -> std::optional<std::string> {
                 if (auto problem = ReadString(value, settings.noticeHost)) {

@@ -23,6 +23,8 @@ struct Settings {
     float requestConnectTimeoutSeconds = 5.0f;
     float requestTotalTimeoutSeconds = 10.0f;
     std::size_t requestMaxBodyBytes = 1u << 20;
+    /// A save file larger than this is unreadable (it is restored from its backup or kept aside).
+    std::size_t saveFileMaxBytes = 4u << 20;
     std::string noticeHost; ///< host name (or host:port) of the notice files; empty reads the bundled ones
     /// A PEM file of certificates that HTTPS trusts in place of the system's store, resolved against the settings
     /// file's folder when read; empty trusts the system's store.

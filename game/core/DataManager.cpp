@@ -65,6 +65,111 @@ bool CopyAside(const std::filesystem::path& file)
     return written.ok();
 }
 
+/// Renames `file` to `<name>.bad`, whatever kind of file it is; gives whether it moved.
+bool MoveAside(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::filesystem::rename(file, AsidePath(file), error);
+    if (error) {
+        engine::Log::Error("{} could not be kept aside: {}", file.filename().string(), error.message());
+    }
+    return !error;
+}
+
+/// Problems of values that are of the right kind but that the game never saves. Other records have none.
+template <class T> void CheckRanges(const T&, RecordJson::Report&) { }
+
+void CheckRanges(const JsonData& data, RecordJson::Report& report)
+{
+    if (data.gold < 0) {
+        report.Add("gold", fmt::format("{} is below 0", data.gold));
+    }
+    for (const auto& [key, volume] : {std::pair{"fxSound", data.fxSound}, std::pair{"bgSound", data.bgSound}}) {
+        if (!(volume >= 0.0f && volume <= 1.0f)) {
+            report.Add(key, fmt::format("{} lies outside 0 to 1", volume));
+        }
+    }
+    if (!(data.starHP > 0.0f)) {
+        report.Add("starHP", fmt::format("{} is not above 0", data.starHP));
+    }
+    if (data.bankState != kBankClosed && data.bankState != kBankOpened) {
+        report.Add("bankState", fmt::format("{} is neither {} nor {}", data.bankState, kBankClosed, kBankOpened));
+    }
+    if (data.stageIndex < 1) {
+        report.Add("stageIndex", fmt::format("{} is below 1", data.stageIndex));
+    }
+    if (data.defenceCount < 0) {
+        report.Add("defenceCount", fmt::format("{} is below 0", data.defenceCount));
+    }
+}
+
+void CheckRanges(const InventoryModel& model, RecordJson::Report& report)
+{
+    std::vector<int32_t> seen;
+    for (size_t k = 0; k < model.invenArrayNumber.size() && k < model.invenItemNumber.size(); ++k) {
+        // Two entries for one slot: the later would replace the earlier one's stack.
+        if (std::find(seen.begin(), seen.end(), model.invenArrayNumber[k]) != seen.end()) {
+            report.Add(fmt::format("invenArrayNumber[{}]", k),
+                fmt::format("slot {} is named by an earlier entry too", model.invenArrayNumber[k]));
+        }
+        seen.push_back(model.invenArrayNumber[k]);
+        if (model.invenArrayNumber[k] < 0) {
+            report.Add(
+                fmt::format("invenArrayNumber[{}]", k), fmt::format("slot {} is below 0", model.invenArrayNumber[k]));
+        }
+        if (model.invenItemNumber[k] < 1) {
+            report.Add(
+                fmt::format("invenItemNumber[{}]", k), fmt::format("count {} is below 1", model.invenItemNumber[k]));
+        }
+    }
+}
+
+/// Problems only the running game can see; records other than the inventory's have none.
+template <class T> void CheckAgainstGame(const std::filesystem::path&, const T&, RecordJson::Report&) { }
+
+/// Item ids the catalogue lacks, and for the player's grid slots outside it: the game saves neither.
+void CheckAgainstGame(const std::filesystem::path& path, const InventoryModel& model, RecordJson::Report& report)
+{
+    if (!GameManager::HasInstance() || !GameManager::Instance().generalMethod) {
+        return;
+    }
+    const GameManager& hub = GameManager::Instance();
+    const bool isPlayerGrid = path.filename() == DataManager::inventoryFileName && hub.inventory;
+    const int slotCount = isPlayerGrid ? static_cast<int>(hub.inventory->slots.size()) : 0;
+    for (size_t k = 0; k < model.invenItemID.size() && k < model.invenArrayNumber.size(); ++k) {
+        if (FindItem(*hub.generalMethod, model.invenItemID[k]) == nullptr) {
+            const std::string& id = model.invenItemID[k];
+            // A damaged id may be very long; the log shows its start.
+            report.Add(fmt::format("invenItemID[{}]", k),
+                fmt::format("no catalogue item '{}'", id.size() > 40 ? id.substr(0, 40) + "..." : id));
+        }
+        if (isPlayerGrid && model.invenArrayNumber[k] >= slotCount) {
+            report.Add(fmt::format("invenArrayNumber[{}]", k),
+                fmt::format("slot {} lies outside the {} slots", model.invenArrayNumber[k], slotCount));
+        }
+    }
+}
+
+/// `damaged` with the fields named in `fields` taken from `backup`; for parallel lists, every list, since one
+/// list's entries mean nothing beside another version's.
+template <RecordJson::Record T> T TakeFields(T damaged, T& backup, const std::vector<std::string>& fields, T prototype)
+{
+    if constexpr (RecordJson::ParallelLists<T>) {
+        return backup;
+    } else {
+        RecordJson::Report ignored;
+        const RecordJson::Json whole = RecordJson::ToJson(backup, "", ignored);
+        RecordJson::Json merged = RecordJson::ToJson(damaged, "", ignored);
+        for (const std::string& field : fields) {
+            if (whole.contains(field)) {
+                merged[field] = whole[field];
+            }
+        }
+        RecordJson::FromJson(merged, prototype, "", ignored);
+        return prototype;
+    }
+}
+
 /// Puts the backup's text in place of `file` in one crash-safe write that leaves the backup as it is.
 bool RestoreBackup(const std::filesystem::path& file)
 {
@@ -186,21 +291,21 @@ engine::Task<bool> DataManager::WriteSaveFiles()
     data.upgradeTM = upgradeTM;
     data.miningData = miningJsonData;
 
-    bool isOk = DataFileSave(data, filePath);
+    bool isOk = DataFileSave(data, filePath, BackupFor(filePath));
     if (isMapDirty || !tileBaseData.empty()) {
         MapJsonData map;
         map.tileBaseData = tileBaseData;
         map.mpaItemData = mapItemData;
-        isOk = DataFileSave(map, mapFilePath) && isOk;
+        isOk = DataFileSave(map, mapFilePath, BackupFor(mapFilePath)) && isOk;
     }
     if (hub.inventory && !hub.inventory->slots.empty()) {
         InventoryModel inventory = InventoryRecord(hub.inventory->slots);
-        isOk = DataFileSave(inventory, inventoryFilePath) && isOk;
+        isOk = DataFileSave(inventory, inventoryFilePath, BackupFor(inventoryFilePath)) && isOk;
     }
     if (!seizeJson.empty()) {
         SeizeJsonData seize;
         seize.seizeJsonData = seizeJson;
-        isOk = DataFileSave(seize, seizeFilePath) && isOk;
+        isOk = DataFileSave(seize, seizeFilePath, BackupFor(seizeFilePath)) && isOk;
     }
     if (bankInventory) {
         isOk = SaveBankData(bankInventory->slots) && isOk;
@@ -244,12 +349,12 @@ bool DataManager::SaveBankData(const std::vector<engine::Ref<Slot>>& bankSlots)
         return true;
     }
     InventoryModel model = InventoryRecord(bankSlots);
-    return DataFileSave(model, bankFilePath);
+    return DataFileSave(model, bankFilePath, BackupFor(bankFilePath));
 }
 
 engine::Task<std::optional<std::vector<BankJsonData>>> DataManager::LoadBankData()
 {
-    engine::Task<std::optional<InventoryModel>> reading = DataFileLoad<InventoryModel>(bankFilePath);
+    engine::Task<std::optional<InventoryModel>> reading = LoadSaveFile<InventoryModel>(bankFilePath, {});
     const std::optional<InventoryModel> model = co_await std::move(reading);
     if (!model) {
         co_return std::nullopt;
@@ -307,13 +412,44 @@ void DataManager::LoadData()
     isLoadFinished_ = false;
     std::error_code error;
     // A backup without its file is a save whose restore was cut short: it is loaded, not replaced by a new player.
-    if (std::filesystem::exists(filePath, error)
-        || std::filesystem::exists(engine::FileStore::BackupPath(filePath), error)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(filePath, error))
+        || std::filesystem::exists(std::filesystem::symlink_status(engine::FileStore::BackupPath(filePath), error))) {
         PlayerDataLoading().Forget();
     } else {
+        // Files left without their database (an older game's) would join the new player's progress.
+        SetAsideOtherFiles();
         StartCoroutine(NewPlayerStateValue());
     }
 }
+
+void DataManager::SetAsideOtherFiles()
+{
+    std::vector<std::string> kept;
+    for (const std::filesystem::path& file : {inventoryFilePath, mapFilePath, seizeFilePath, bankFilePath}) {
+        for (const std::filesystem::path& version : {file, engine::FileStore::BackupPath(file)}) {
+            std::error_code error;
+            if (std::filesystem::exists(std::filesystem::symlink_status(version, error)) && MoveAside(version)) {
+                kept.push_back(AsidePath(version).filename().string());
+            }
+        }
+    }
+    if (!kept.empty()) {
+        engine::Log::Warn(
+            "A new player starts without {}: kept the other save files aside as {}", fileName, fmt::join(kept, ", "));
+    }
+}
+
+engine::BackupMode DataManager::BackupFor(const std::filesystem::path& path)
+{
+    const auto found = std::find(keepBackupOnce_.begin(), keepBackupOnce_.end(), path);
+    if (found == keepBackupOnce_.end()) {
+        return engine::BackupMode::Rotate;
+    }
+    keepBackupOnce_.erase(found);
+    return engine::BackupMode::Keep;
+}
+
+std::size_t DataManager::SaveFileMaxBytes() { return engine::Settings::Current().saveFileMaxBytes; }
 
 JsonData DataManager::DatabasePrototype()
 {
@@ -331,46 +467,84 @@ JsonData DataManager::DatabasePrototype()
 template <RecordJson::Record T>
 engine::Task<std::optional<T>> DataManager::LoadSaveFile(std::filesystem::path path, T prototype)
 {
-    engine::Task<std::optional<T>> reading = DataFileLoad(path, prototype);
-    if (std::optional<T> record = co_await std::move(reading)) {
-        co_return record;
+    const std::string name = path.filename().string();
+    engine::Task<LoadedRecord<T>> reading = ReadRecord(path, prototype);
+    LoadedRecord<T> loaded = co_await std::move(reading);
+    if (loaded.record) {
+        CheckRanges(*loaded.record, loaded.report);
+        CheckAgainstGame(path, *loaded.record, loaded.report);
+        if (loaded.report.ok()) {
+            co_return std::move(loaded.record);
+        }
+    } else if (loaded.status == engine::ReadStatus::Error) {
+        engine::Log::Error("Quintab File Read Error: " + loaded.failure);
     }
     const std::filesystem::path backup = engine::FileStore::BackupPath(path);
     std::error_code error;
-    const bool isPresent = std::filesystem::exists(path, error);
-    if (!isPresent && !std::filesystem::exists(backup, error)) {
+    const bool isPresent = loaded.status != engine::ReadStatus::Missing;
+    const bool hasBackup = std::filesystem::exists(std::filesystem::symlink_status(backup, error));
+    if (!isPresent && !hasBackup) {
         co_return std::nullopt;
     }
-    const std::string name = path.filename().string();
-    std::optional<T> restored;
-    if (std::filesystem::exists(backup, error)) {
-        engine::Task<std::optional<T>> readingBackup = DataFileLoad(backup, std::move(prototype));
-        restored = co_await std::move(readingBackup);
+    LoadedRecord<T> fromBackup;
+    if (hasBackup) {
+        engine::Task<LoadedRecord<T>> readingBackup = ReadRecord(backup, prototype);
+        fromBackup = co_await std::move(readingBackup);
+        if (fromBackup.record) {
+            CheckRanges(*fromBackup.record, fromBackup.report);
+            CheckAgainstGame(path, *fromBackup.record, fromBackup.report);
+        }
     }
-    if (restored) {
-        // Copied, not moved: until the backup's text is in place the path must still name a file, or a crash in
-        // between would leave no save and the next start would write a new player over the backup.
+    const bool isBackupWhole = fromBackup.record && fromBackup.report.ok();
+
+    if (loaded.record) {
+        // The file parses but some fields are damaged: each is named, and a copy is kept before a save rewrites it.
+        for (const std::string& problem : loaded.report.problems) {
+            engine::Log::Warn("{}: {}", name, problem);
+        }
+        CopyAside(path);
+        // The damaged version must not become the backup at the next save: the backup keeps what it holds.
+        keepBackupOnce_.push_back(path);
+        const std::vector<std::string> fields = loaded.report.DamagedFields();
+        if (!isBackupWhole) {
+            engine::Log::Warn("{} has damaged fields and no whole backup; kept a copy as {}, the damaged fields keep "
+                              "their defaults",
+                name, AsidePath(path).filename().string());
+            co_return std::move(loaded.record);
+        }
+        engine::Log::Warn("{} has damaged fields; kept a copy as {} and took {} from {}", name,
+            AsidePath(path).filename().string(),
+            RecordJson::ParallelLists<T> ? std::string("every list") : fmt::format("{}", fmt::join(fields, ", ")),
+            backup.filename().string());
+        co_return TakeFields(std::move(*loaded.record), *fromBackup.record, fields, std::move(prototype));
+    }
+
+    if (fromBackup.record) {
+        for (const std::string& problem : fromBackup.report.problems) {
+            engine::Log::Warn("{}: {}", backup.filename().string(), problem);
+        }
+        // Moved, not copied: a copy of a file at the size cap would hold up the frame. A crash before the backup's
+        // text is in place leaves the backup without its file, which the next start restores the same way.
         if (isPresent) {
-            CopyAside(path);
+            MoveAside(path);
         }
         const bool isInPlace = RestoreBackup(path);
         engine::Log::Warn("{} {}; restored the previous version from {}{}", name,
             isPresent ? "could not be read" : "was missing", backup.filename().string(),
             isInPlace ? "" : " for this run only");
-        co_return restored;
+        co_return std::move(fromBackup.record);
+    }
+    if (hasBackup && fromBackup.status == engine::ReadStatus::Error) {
+        engine::Log::Error("Quintab File Read Error: " + fromBackup.failure);
     }
     if (!isPresent) {
         engine::Log::Warn("{} was missing and its backup could not be read; skipped it", name);
         co_return std::nullopt;
     }
     // Nothing is put in its place, so a move is as safe as a copy and leaves no unreadable file to trip on.
-    const std::filesystem::path aside = AsidePath(path);
-    std::filesystem::rename(path, aside, error);
-    if (error) {
-        engine::Log::Error("The unreadable {} could not be kept aside: {}", name, error.message());
-    }
-    engine::Log::Warn(
-        "{} could not be read and has no usable backup; kept it as {} and skipped it", name, aside.filename().string());
+    MoveAside(path);
+    engine::Log::Warn("{} could not be read and has no usable backup; kept it as {} and skipped it", name,
+        AsidePath(path).filename().string());
     co_return std::nullopt;
 }
 
@@ -405,6 +579,7 @@ engine::Task<void> DataManager::PlayerDataLoading()
     if (!hasDatabase) {
         // Nothing usable: a new player, as when there is no file at all.
         engine::Log::Warn("No usable {}: starting as a new player", fileName);
+        SetAsideOtherFiles();
         try {
             ApplyNewPlayer();
         } catch (const std::exception& e) {
@@ -422,6 +597,15 @@ engine::Task<void> DataManager::PlayerDataLoading()
     engine::Task<bool> loadingSeize = LoadAndApply<SeizeJsonData>(
         seizeFilePath, {}, [this](SeizeJsonData& seize) { seizeJson = std::move(seize.seizeJsonData); });
     co_await std::move(loadingSeize);
+    // The bank is applied only when the star lab opens, but a damaged bank file is found and mended now, while its
+    // backup still holds the last good version.
+    // No save writes the bank before the lab opens, so a damaged file gets what was read of it back in place now.
+    engine::Task<bool> checkingBank = LoadAndApply<InventoryModel>(bankFilePath, {}, [this](InventoryModel& bank) {
+        if (std::find(keepBackupOnce_.begin(), keepBackupOnce_.end(), bankFilePath) != keepBackupOnce_.end()) {
+            DataFileSave(bank, bankFilePath, BackupFor(bankFilePath));
+        }
+    });
+    co_await std::move(checkingBank);
     FinishLoad();
 }
 
@@ -597,6 +781,9 @@ std::vector<UpgradeTotalModel> DataManager::CompleteUpgrades(
         UpgradeTotalModel entry = NewPlayerUpgrade(name, weapon);
         const auto found = std::find_if(
             loaded.begin(), loaded.end(), [&](const UpgradeTotalModel& e) { return e.towerName == name; });
+        if (found == loaded.end() && !loaded.empty()) {
+            engine::Log::Warn("upgradeTM: no entry for {}; it gets its new-player rows", name);
+        }
         if (found != loaded.end()) {
             const size_t kept = std::min(entry.upgradeModelData.size(), found->upgradeModelData.size());
             for (size_t row = 0; row < kept; ++row) {
@@ -611,6 +798,12 @@ std::vector<UpgradeTotalModel> DataManager::CompleteUpgrades(
             }
         }
         complete.push_back(std::move(entry));
+    }
+    for (const UpgradeTotalModel& entry : loaded) {
+        if (std::find(kTowerNames.begin(), kTowerNames.end(), entry.towerName) == kTowerNames.end()) {
+            engine::Log::Warn("upgradeTM: the entry of tower '{}' names no tower kind; its {} row(s) are dropped",
+                entry.towerName, entry.upgradeModelData.size());
+        }
     }
     return complete;
 }
@@ -684,6 +877,10 @@ void DataManager::UpgradeDataSave(int index, int dataIndex, const UpgradeModel& 
 void DataManager::UpgradeValueInitialization(std::string_view itemName)
 {
     const auto t = static_cast<size_t>(UpgradeDataIndex(itemName));
+    if (t == 0 && itemName != kTowerNames[0]) {
+        engine::Log::Warn(
+            "'{}' names no tower kind; the {} rows are reset, as its index is 0", itemName, kTowerNames[0]);
+    }
     const std::vector<const CreatedWeaponInfo*>& weapons = GameManager::Instance().weaponItem;
     if (t >= upgradeTM.size() || t >= weapons.size() || weapons[t] == nullptr) {
         engine::Log::Error("No upgrade entry for '{}' to reset", itemName);

@@ -128,13 +128,31 @@ public:
     static InventoryModel InventoryRecord(const std::vector<engine::Ref<Slot>>& slots);
 
     /// Writes `record` as pretty JSON to `path` in one crash-safe whole-file write. Logs "Directory does not
-    /// exist: " with the folder, or "Quintab File Save Error: " with the reason, and gives false when it could not.
-    template <RecordJson::Record T> static bool DataFileSave(T& record, const std::filesystem::path& path);
-    /// Reads `path` as a T on a worker thread, resuming on the main loop. Keys missing from the file keep the
-    /// values of `record`. Nothing for a missing file; for an unreadable one, nothing and the log line
-    /// "Quintab File Read Error: " with the reason.
+    /// exist: " with the folder, or "Quintab File Save Error: " with the reason, and gives false when it could not;
+    /// a record that has no JSON text writes nothing. `backup` says whether the replaced file becomes the backup.
+    template <RecordJson::Record T>
+    static bool DataFileSave(
+        T& record, const std::filesystem::path& path, engine::BackupMode backup = engine::BackupMode::Rotate);
+    /// Reads `path` as a T and parses it on a worker thread, resuming on the main loop. Keys missing from the
+    /// file keep the values of `record`. Nothing for a missing file; for an unreadable one (not JSON, larger than
+    /// the settings' `saveFileMaxBytes`, not a regular file), nothing and the log line "Quintab File Read
+    /// Error: " with the reason.
     template <RecordJson::Record T>
     engine::Task<std::optional<T>> DataFileLoad(std::filesystem::path path, T record = T{});
+
+    /// What one save file read gave: the record (when the text is a JSON object) with the problems of its
+    /// fields, or why there is none.
+    template <RecordJson::Record T> struct LoadedRecord {
+        engine::ReadStatus status = engine::ReadStatus::Missing;
+        std::optional<T> record;
+        RecordJson::Report report;
+        std::string failure; ///< when there is no record and the file exists
+    };
+    /// Reads and parses `path` on a worker thread, keys the file lacks keeping the values of `record`.
+    template <RecordJson::Record T>
+    static engine::Task<LoadedRecord<T>> ReadRecord(std::filesystem::path path, T record);
+    /// The settings' cap on the size of a save file.
+    static std::size_t SaveFileMaxBytes();
 
     /// Sets the menu lock and starts the load of the save files, or the new-player set-up when there is neither
     /// "database.json" nor its backup. Called once, at the end of the manager's start.
@@ -193,7 +211,10 @@ private:
     engine::Task<bool> WriteSaveFiles();
     /// Reads the save file `path` as a T. When it exists but does not read, or is missing while its backup
     /// exists, its backup's text is put in place (the backup itself stays) if that reads; otherwise the file is
-    /// kept aside as `<name>.bad` and skipped. Nothing when no record came of it.
+    /// kept aside as `<name>.bad` and skipped. A file that reads with damaged fields (missing, of the wrong kind
+    /// or out of range) is logged field by field and copied to `<name>.bad`; when its backup reads whole, the
+    /// damaged fields take the backup's values, and the next write of the file keeps that backup. Nothing when
+    /// no record came of it.
     template <RecordJson::Record T>
     engine::Task<std::optional<T>> LoadSaveFile(std::filesystem::path path, T prototype);
     /// Loads `path` with LoadSaveFile and applies the record, under a guard of its own: a fault is logged and a
@@ -206,6 +227,11 @@ private:
     void ApplyInventory(const InventoryModel& model);
     void ApplyMap(MapJsonData& map);
     void ApplyNewPlayer();
+    /// Moves the save files other than "database.json", and their backups, aside as `<name>.bad`: a new player
+    /// must neither load them later nor have them written over without a copy.
+    void SetAsideOtherFiles();
+    /// How the next write of `path` treats its backup: kept when the file loaded damaged over a whole backup.
+    engine::BackupMode BackupFor(const std::filesystem::path& path);
     void SetStarHp(float hp);
     void ShowStageIndex();
     void FinishLoad();
@@ -219,9 +245,12 @@ private:
     std::vector<std::shared_ptr<SaveWaiter>> pendingSaves_;
     bool isSaving_ = false;
     bool isLoadFinished_ = false;
+    /// Save files whose next write must leave the backup as it is.
+    std::vector<std::filesystem::path> keepBackupOnce_;
 };
 
-template <RecordJson::Record T> bool DataManager::DataFileSave(T& record, const std::filesystem::path& path)
+template <RecordJson::Record T>
+bool DataManager::DataFileSave(T& record, const std::filesystem::path& path, engine::BackupMode backup)
 {
     try {
         const std::filesystem::path folder = path.parent_path();
@@ -230,11 +259,16 @@ template <RecordJson::Record T> bool DataManager::DataFileSave(T& record, const 
             return false;
         }
         RecordJson::Report report;
-        const std::string text = RecordJson::Write(record, report);
+        const std::optional<std::string> text = RecordJson::TryWrite(record, report);
         for (const std::string& problem : report.problems) {
             engine::Log::Warn("{}: {}", path.filename().string(), problem);
         }
-        const engine::WriteResult written = engine::FileStore::Write(path, text);
+        if (!text) {
+            engine::Log::Error(
+                "Quintab File Save Error: {} has no JSON text; the file is left as it was", path.filename().string());
+            return false;
+        }
+        const engine::WriteResult written = engine::FileStore::Write(path, *text, backup);
         if (written.status == engine::WriteStatus::MissingDirectory) {
             engine::Log::Error(written.message);
             return false;
@@ -251,27 +285,54 @@ template <RecordJson::Record T> bool DataManager::DataFileSave(T& record, const 
 }
 
 template <RecordJson::Record T>
+engine::Task<DataManager::LoadedRecord<T>> DataManager::ReadRecord(std::filesystem::path path, T record)
+{
+    // Filled on the worker, read here once the read has resumed this coroutine.
+    auto loaded = std::make_shared<LoadedRecord<T>>();
+    loaded->record = std::move(record);
+    engine::ReadOptions options;
+    options.maxBytes = SaveFileMaxBytes();
+    options.onWorker = [loaded](engine::ReadResult& read) {
+        if (read.ok() && !RecordJson::Read(read.text, *loaded->record, loaded->report)) {
+            loaded->failure = loaded->report.problems.front();
+        } else if (read.ok() && read.text.starts_with("\xEF\xBB\xBF")) {
+            // Readable, but not as the game wrote it: something else has rewritten the file.
+            loaded->report.Add("", "starts with a byte order mark, which the game never writes");
+        }
+        read.text = std::string();
+    };
+    engine::Task<engine::ReadResult> reading = engine::FileStore::Read(path, std::move(options));
+    const engine::ReadResult read = co_await std::move(reading);
+    LoadedRecord<T> result = std::move(*loaded);
+    result.status = read.status;
+    if (!read.ok()) {
+        result.failure = read.message;
+        result.record.reset();
+    } else if (!result.failure.empty()) {
+        result.status = engine::ReadStatus::Error;
+        result.failure = path.filename().string() + ": " + result.failure;
+        result.record.reset();
+    }
+    co_return result;
+}
+
+template <RecordJson::Record T>
 engine::Task<std::optional<T>> DataManager::DataFileLoad(std::filesystem::path path, T record)
 {
     std::string failure;
     try {
-        engine::Task<engine::ReadResult> reading = engine::FileStore::Read(path);
-        const engine::ReadResult read = co_await std::move(reading);
-        if (read.isMissing()) {
+        engine::Task<LoadedRecord<T>> reading = ReadRecord(path, std::move(record));
+        LoadedRecord<T> loaded = co_await std::move(reading);
+        if (loaded.status == engine::ReadStatus::Missing) {
             co_return std::nullopt;
         }
-        if (!read.ok()) {
-            failure = read.message;
-        } else {
-            RecordJson::Report report;
-            if (RecordJson::Read(read.text, record, report)) {
-                for (const std::string& problem : report.problems) {
-                    engine::Log::Warn("{}: {} (kept its default)", path.filename().string(), problem);
-                }
-                co_return record;
+        if (loaded.record) {
+            for (const std::string& problem : loaded.report.problems) {
+                engine::Log::Warn("{}: {}", path.filename().string(), problem);
             }
-            failure = path.filename().string() + ": " + report.problems.front();
+            co_return std::move(loaded.record);
         }
+        failure = loaded.failure;
     } catch (const std::exception& e) {
         failure = e.what();
     }

@@ -10,6 +10,10 @@ void EnemyPool::ReturnPool(int _index, engine::GameObject* _poolObject)
     if (_poolObject == nullptr || _poolObject->IsDestroying() || gameObject().IsDestroying()) {
         return;
     }
+    // Checked first: moving a stranger under the pool's inactive parent would hide it from its own scene.
+    if (!enemyPoolList.Accepts(*_poolObject)) {
+        return;
+    }
     _poolObject->transform().SetParent(tfPoolParent);
     enemyPoolList.Return(_index, *_poolObject);
 }

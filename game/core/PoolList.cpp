@@ -52,18 +52,26 @@ engine::GameObject* PoolList::Take(int entry)
     return object;
 }
 
-bool PoolList::Return(int entry, engine::GameObject& object)
+bool PoolList::Accepts(const engine::GameObject& object) const
 {
     const auto found = origins_.find(&object);
     if (found == origins_.end() || found->second.life != object.Life()) {
         engine::Log::Error("{}: refused '{}', which this pool did not create", label_, object.name);
         return false;
     }
-    Origin& origin = found->second;
-    if (origin.queued) {
+    if (found->second.queued) {
         engine::Log::Error("{}: refused '{}', which is already back in the pool", label_, object.name);
         return false;
     }
+    return true;
+}
+
+bool PoolList::Return(int entry, engine::GameObject& object)
+{
+    if (!Accepts(object)) {
+        return false;
+    }
+    Origin& origin = origins_.at(&object);
     if (origin.entry != entry) {
         engine::Log::Warn("{}: '{}' came from entry {} and is returned there, not to entry {}", label_, object.name,
             origin.entry, entry);

@@ -31,6 +31,9 @@ public:
     /// Queues `object` again at the tail of the entry it came from. An object the pool did not create, or that is
     /// already queued, is refused with a log line; returns whether it was queued.
     bool Return(int entry, engine::GameObject& object);
+    /// Whether Return would queue `object`: the pool created it and it is out. A refusal is logged; nothing about
+    /// the object changes either way, so a caller can check before it moves the object.
+    bool Accepts(const engine::GameObject& object) const;
 
 private:
     struct Origin {

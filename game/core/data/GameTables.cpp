@@ -462,8 +462,10 @@ private:
     void CheckEnemyWeapons(const GameTables& t)
     {
         for (const auto& [type, name] : Util::Members<EnemyWeapon::WeaponType>()) {
+            // A copy to capture: clang 14 (the fuzz build) cannot capture a structured binding.
+            const auto wanted = type;
             const bool hasType = std::ranges::any_of(
-                t.enemyWeapons, [type](const EnemyWeapon& weapon) { return weapon.weaponType == type; });
+                t.enemyWeapons, [wanted](const EnemyWeapon& weapon) { return weapon.weaponType == wanted; });
             if (!hasType) {
                 reader_.Report(
                     fmt::format("{}: field 'weaponType': no missile of type \"{}\"", enemyWeaponsFile, name));

@@ -1,11 +1,11 @@
 #include "game/core/data/TableReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileStore.h"
+#include "engine/storage/Json.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 namespace {
@@ -38,26 +38,23 @@ std::string Shown(const TableReader::Json& value)
 std::optional<TableReader::Json> TableReader::ReadFile(const std::filesystem::path& dir, std::string_view fileName)
 {
     const auto path = dir / fileName;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    // Never waits on a FIFO and refuses anything but a regular file.
+    const engine::ReadResult read = engine::FileStore::ReadNow(path);
+    if (read.isMissing()) {
         Report(fmt::format("{}: missing file ({})", fileName, path.string()));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Report(fmt::format("{}: cannot be read ({})", fileName, path.string()));
+    if (!read.ok()) {
+        Report(fmt::format("{}: cannot be read ({})", fileName, read.message));
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-
-    Json json;
-    try {
-        json = Json::parse(text.str());
-    } catch (const Json::exception& e) {
-        Report(fmt::format("{}: malformed JSON: {}", fileName, e.what()));
+    // The guarded parser: a table nested too deep is refused, never a crash.
+    engine::Json::ParseResult parsed = engine::Json::Parse(read.text);
+    if (!parsed.ok) {
+        Report(fmt::format("{}: malformed JSON: {}", fileName, parsed.error.message));
         return std::nullopt;
     }
+    Json json = std::move(parsed.value);
     if (!json.is_object()) {
         Report(fmt::format("{}: expected a JSON object at the top, got {}", fileName, json.type_name()));
         return std::nullopt;

@@ -8,31 +8,48 @@
 #include "game/core/inventory/ItemMenu.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 bool Holds(const Slot& slot, const Item& wanted) { return slot.item != nullptr && slot.item->itemID == wanted.itemID; }
 } // namespace
 
-bool Inventory::AddItem(const Item* newItem, int count)
+bool Inventory::AddItem(const Item* newItem, int count, int* notPlaced)
 {
+    auto report = [notPlaced](int left) {
+        if (notPlaced != nullptr) {
+            *notPlaced = left;
+        }
+        return left == 0;
+    };
     if (newItem == nullptr) {
         engine::Log::Warn("Inventory: asked to add {} of no item", count);
-        return false;
+        return report(count);
     }
     for (const engine::Ref<Slot>& slot : slots) {
         if (slot && Holds(*slot, *newItem)) {
-            slot->SetSlotCount(count);
-            return true;
+            if (count <= 0) {
+                slot->SetSlotCount(count);
+                return report(0);
+            }
+            const int room = std::numeric_limits<int>::max() - std::max(slot->itemCount, 0);
+            const int placed = std::min(count, room);
+            slot->SetSlotCount(placed);
+            if (placed < count) {
+                engine::Log::Warn("Inventory: the stack of {} is full at {}; {} not placed", newItem->itemID,
+                    slot->itemCount, count - placed);
+            }
+            return report(count - placed);
         }
     }
     for (const engine::Ref<Slot>& slot : slots) {
         if (slot && slot->item == nullptr) {
             slot->AddItem(newItem, count);
-            return true;
+            return report(0);
         }
     }
-    engine::Log::Warn("Inventory: the grid is full; {} x {} dropped", count, newItem->itemID);
-    return false;
+    engine::Log::Warn("Inventory: the grid is full; {} x {} not placed", count, newItem->itemID);
+    return report(count);
 }
 
 void Inventory::LoadToInven(int arrayNum, const std::string& itemID, int itemNum)

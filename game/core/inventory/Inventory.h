@@ -24,8 +24,10 @@ public:
     engine::Ref<ItemMenu> itemMenu;
 
     /// Adds `count` of `newItem`: onto the first slot holding the same item id, else into the first empty slot.
-    /// Returns false, with a log line, when the grid is full (nothing is added) or the item is null.
-    bool AddItem(const Item* newItem, int count);
+    /// A stack holds at most the int limit. Returns false, with a log line, when not all of it was placed: the
+    /// grid is full, the stack would pass the limit (the part that fits is added), or the item is null.
+    /// `notPlaced`, when given, receives how many were not placed.
+    bool AddItem(const Item* newItem, int count, int* notPlaced = nullptr);
     /// Puts the catalogue item `itemID` into slot `arrayNum` with `itemNum`, replacing what it held. An index
     /// outside the grid, an id the catalogue lacks or a count below 1 leaves the grid as it is and logs.
     void LoadToInven(int arrayNum, const std::string& itemID, int itemNum);

@@ -256,9 +256,18 @@ void Slot::OnDrop(engine::PointerEventData& /*eventData*/)
             drag->numberText->SetText("");
         }
     } else if (source != this && SameItem(source->item, item)) {
-        itemCount = AddCounts(itemCount, source->itemCount);
+        // A stack holds at most the int limit; what does not fit stays in the dragged slot.
+        const int room = std::numeric_limits<int>::max() - std::max(itemCount, 0);
+        const int moved = std::min(std::max(source->itemCount, 0), room);
+        itemCount = AddCounts(itemCount, moved);
         WriteCount();
-        source->ClearSlot();
+        if (moved < source->itemCount) {
+            engine::Log::Warn("Slot: the stack of {} is full at {}; {} stay in the dragged slot", item->itemID,
+                itemCount, source->itemCount - moved);
+            source->SetSlotCount(-moved);
+        } else {
+            source->ClearSlot();
+        }
     }
     Vertical(true);
 }

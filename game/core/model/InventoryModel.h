@@ -7,6 +7,9 @@
 #include <vector>
 
 struct InventoryModel {
+    /// Entry k of the three lists is one slot: a bad element drops the entry from all three.
+    static constexpr bool kParallelLists = true;
+
     std::vector<std::string> invenItemID;
     std::vector<int32_t> invenArrayNumber;
     std::vector<int32_t> invenItemNumber;

@@ -2,14 +2,33 @@
 
 #include "engine/storage/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace RecordJson {
 
+void Report::Add(const std::string& path, const std::string& text)
+{
+    problems.push_back(path.empty() ? text : path + ": " + text);
+    paths.push_back(path);
+}
+
+std::vector<std::string> Report::DamagedFields() const
+{
+    std::vector<std::string> fields;
+    for (const std::string& path : paths) {
+        std::string field = path.substr(0, path.find_first_of(".["));
+        if (!field.empty() && std::find(fields.begin(), fields.end(), field) == fields.end()) {
+            fields.push_back(std::move(field));
+        }
+    }
+    return fields;
+}
+
 Json FloatValue(float value, const std::string& path, Report& report)
 {
     if (!std::isfinite(value)) {
-        report.problems.push_back(path + ": a value that is not a finite number was saved as 0");
+        report.Add(path, "a value that is not a finite number was saved as 0");
         return engine::Json::Float(0.0f);
     }
     return engine::Json::Float(value);
@@ -42,13 +61,25 @@ bool ReadInt64(const Json& j, int64_t& out)
     return value.has_value();
 }
 
-std::string Dump(const Json& value, Report& report)
+std::optional<std::string> Dump(const Json& value, Report& report)
 {
-    const engine::Json::DumpResult dumped = engine::Json::Dump(value);
+    engine::Json::DumpResult dumped = engine::Json::Dump(value);
     if (!dumped.ok) {
-        report.problems.push_back(dumped.message);
+        report.Add("", dumped.message);
+        return std::nullopt;
     }
-    return dumped.text;
+    return std::move(dumped.text);
+}
+
+bool Parse(const std::string& text, Json& out, Report& report)
+{
+    engine::Json::ParseResult parsed = engine::Json::Parse(text);
+    if (!parsed.ok) {
+        report.Add("", "the text is not valid JSON: " + parsed.error.message);
+        return false;
+    }
+    out = std::move(parsed.value);
+    return true;
 }
 
 } // namespace RecordJson

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -122,6 +123,10 @@ TEST(FileStore, ReadTellsMissingFromUnreadableFromRead)
     ASSERT_TRUE(FileStore::Write(dir / "present.json", "{\"a\": 1}").ok());
     ASSERT_TRUE(FileStore::Write(dir / "empty.json", "").ok());
     fs::create_directory(dir / "folder.json");
+    // Opening a FIFO without O_NONBLOCK would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+    fs::create_symlink(dir / "fifo.json", dir / "link-to-fifo.json");
+    fs::create_directory_symlink(dir / "folder.json", dir / "link-to-folder.json");
 
     struct Case {
         fs::path path;
@@ -129,6 +134,9 @@ TEST(FileStore, ReadTellsMissingFromUnreadableFromRead)
         std::string text;
     };
     const Case cases[] = {
+        {dir / "fifo.json", ReadStatus::Error, ""},
+        {dir / "link-to-fifo.json", ReadStatus::Error, ""},
+        {dir / "link-to-folder.json", ReadStatus::Error, ""},
         {dir / "present.json", ReadStatus::Ok, "{\"a\": 1}"},
         {dir / "empty.json", ReadStatus::Ok, ""},
         {dir / "absent.json", ReadStatus::Missing, ""},
@@ -142,6 +150,52 @@ TEST(FileStore, ReadTellsMissingFromUnreadableFromRead)
         EXPECT_EQ(read.text, c.text) << c.path;
         EXPECT_EQ(read.message.empty(), c.status != ReadStatus::Error) << c.path << ": " << read.message;
     }
+}
+
+TEST(FileStore, AFileAboveTheSizeCapIsAnErrorAndNotRead)
+{
+    support::TempDir dir;
+    ASSERT_TRUE(FileStore::Write(dir / "ten.json", "0123456789").ok());
+    EXPECT_TRUE(FileStore::ReadNow(dir / "ten.json", 10).ok());
+    const ReadResult over = FileStore::ReadNow(dir / "ten.json", 9);
+    EXPECT_EQ(over.status, ReadStatus::Error);
+    EXPECT_EQ(over.text, "");
+    EXPECT_NE(over.message.find("10 bytes, more than the 9 allowed"), std::string::npos) << over.message;
+}
+
+TEST(FileStore, AWorkerReadRunsItsExtraStepOnTheWorkerAndKeepsTheCap)
+{
+    support::EngineHarness game;
+    ASSERT_TRUE(FileStore::Write(game.dataDir() / "small.json", "abc").ok());
+    ASSERT_TRUE(FileStore::Write(game.dataDir() / "large.json", std::string(100, 'x')).ok());
+    struct Seen {
+        std::optional<ReadResult> result;
+        std::thread::id stepThread;
+        int steps = 0;
+    };
+    auto reader = [](fs::path path, Seen& out) -> Task<void> {
+        ReadOptions options;
+        options.maxBytes = 50;
+        options.onWorker = [&out](ReadResult& read) {
+            out.stepThread = std::this_thread::get_id();
+            ++out.steps;
+            read.text = read.ok() ? "parsed " + read.text : read.text;
+        };
+        out.result = co_await FileStore::Read(path, std::move(options));
+    };
+    Seen small;
+    Seen large;
+    Task<void> readSmall = reader(game.dataDir() / "small.json", small);
+    Task<void> readLarge = reader(game.dataDir() / "large.json", large);
+    ASSERT_TRUE(StepUntilDone(game, readSmall));
+    ASSERT_TRUE(StepUntilDone(game, readLarge));
+    ASSERT_TRUE(small.result && small.result->ok());
+    EXPECT_EQ(small.result->text, "parsed abc");
+    EXPECT_EQ(small.steps, 1);
+    EXPECT_NE(small.stepThread, std::this_thread::get_id());
+    ASSERT_TRUE(large.result);
+    EXPECT_EQ(large.result->status, ReadStatus::Error);
+    EXPECT_EQ(large.steps, 1) << "the step also runs for a read that failed";
 }
 
 TEST(FileStore, ReadResumesOnTheMainLoopInALaterFrame)

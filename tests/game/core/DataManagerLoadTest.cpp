@@ -1,5 +1,6 @@
 #include "engine/localization/Localization.h"
 #include "engine/storage/FileStore.h"
+#include "engine/storage/Settings.h"
 #include "game/core/DataManager.h"
 #include "game/core/data/CreatedWeaponInfo.h"
 #include "game/core/data/Item.h"
@@ -9,6 +10,8 @@
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -91,10 +94,14 @@ std::string SavedSeize()
 // HP bar's hook throws, as a fault while applying "database.json" would.
 class LoadedGame {
 public:
-    explicit LoadedGame(const std::map<std::string, std::string>& files, bool isHpBarFaulting = false)
+    explicit LoadedGame(const std::map<std::string, std::string>& files, bool isHpBarFaulting = false,
+        const std::function<void(const fs::path&)>& prepare = {})
     {
         for (const auto& [name, text] : files) {
             std::ofstream(File(name)) << text;
+        }
+        if (prepare) {
+            prepare(h.dataDir().path());
         }
         hpHook = HpBar::setHpValue.Add([this, isHpBarFaulting](float value) {
             hpValues.push_back(value);
@@ -108,6 +115,16 @@ public:
 
     DataManager& data() { return DataManager::Instance(); }
     GameManager& hub() { return h.Hub(); }
+    /// Runs one save to its end; gives whether every write succeeded.
+    bool Save()
+    {
+        std::optional<bool> result;
+        auto keep = [](engine::Task<bool> task, std::optional<bool>* out) -> engine::Task<void> {
+            *out = co_await std::move(task);
+        };
+        keep(data().SaveData(), &result).Forget();
+        return h.RunUntil([&] { return result.has_value(); }) && *result;
+    }
     fs::path File(std::string_view name) const { return h.dataDir().path() / name; }
     const Slot& SlotAt(size_t index) { return *hub().inventory->slots.at(index); }
     std::string SlotItem(size_t index) { return SlotAt(index).item ? SlotAt(index).item->itemID : std::string(); }
@@ -157,6 +174,8 @@ struct LoadCase {
     std::map<std::string, std::string> files;
     std::function<void(LoadedGame&)> check;
     bool isHpBarFaulting = false;
+    /// Makes what a map of texts cannot (FIFOs, folders, links) in the data folder before the start.
+    std::function<void(const fs::path&)> prepare = {};
 };
 
 void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
@@ -165,7 +184,7 @@ class LoadTable : public ::testing::TestWithParam<LoadCase> { };
 
 TEST_P(LoadTable, RestoresWhatTheFilesHold)
 {
-    LoadedGame g(GetParam().files, GetParam().isHpBarFaulting);
+    LoadedGame g(GetParam().files, GetParam().isHpBarFaulting, GetParam().prepare);
     ASSERT_TRUE(g.isFinished);
     EXPECT_FALSE(g.hub().isOpenMenu) << "the menu lock is cleared at the end of every load";
     GetParam().check(g);
@@ -176,6 +195,35 @@ JsonData Edited(const std::function<void(JsonData&)>& edit)
     JsonData d = SavedPlayer();
     edit(d);
     return d;
+}
+
+/// The saved player's text with gold 5555 and stage 20, then edited as JSON: damage a record cannot hold.
+std::string Damaged(const std::function<void(nlohmann::ordered_json&)>& edit)
+{
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(Text(Edited([](JsonData& d) {
+        d.gold = 5555;
+        d.stageIndex = 20;
+    })));
+    edit(j);
+    return j.dump(4);
+}
+
+const std::string kDamagedGoldAndVolume = Damaged([](nlohmann::ordered_json& j) {
+    j.erase("gold");
+    j["gole"] = 5555;
+    j["bgSound"] = "loud";
+});
+
+const std::string kBadInventoryElements
+    = R"({"invenItemID": ["iron", 7, "copper", "ruby"], "invenArrayNumber": [1, 2, "three", 4],
+         "invenItemNumber": [5, 6, 7, 2.5]})";
+
+void ExpectOnlySlot(LoadedGame& g, size_t only, const std::string& item, int count)
+{
+    for (size_t i = 0; i < g.hub().inventory->slots.size(); ++i) {
+        EXPECT_EQ(g.SlotItem(i), i == only ? item : std::string()) << "slot " << i;
+    }
+    EXPECT_EQ(g.SlotAt(only).itemCount, count);
 }
 
 const LoadCase kLoadCases[] = {
@@ -202,6 +250,114 @@ const LoadCase kLoadCases[] = {
         [](LoadedGame& g) {
             ExpectNewPlayer(g);
             EXPECT_EQ(g.SlotItem(2), "") << "with no database the other files are not read";
+            EXPECT_FALSE(fs::exists(g.File("inventory.json"))) << "nor left for a later start to read";
+            EXPECT_EQ(ReadText(g.File("inventory.json.bad")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("seize.json.bad")), SavedSeize());
+        }},
+    {"UnreadableDatabaseWithoutBackupSetsEveryOtherFileAside",
+        {{"database.json", "{\"gold\": 12"}, {"inventory.json", SavedInventory()},
+            {"inventory.json.bak", SavedInventory()}, {"mpadata.json", SavedMap()}, {"seize.json", SavedSeize()},
+            {"seize.json.bak", SavedSeize()}, {"bank.json", SavedInventory()}, {"bank.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            ExpectNewPlayer(g);
+            EXPECT_EQ(g.SlotItem(2), "");
+            EXPECT_TRUE(g.data().tileBaseData.empty());
+            const std::map<std::string, std::string> aside{{"inventory.json", SavedInventory()},
+                {"inventory.json.bak", SavedInventory()}, {"mpadata.json", SavedMap()}, {"seize.json", SavedSeize()},
+                {"seize.json.bak", SavedSeize()}, {"bank.json", SavedInventory()}, {"bank.json.bak", SavedInventory()}};
+            for (const auto& [name, text] : aside) {
+                EXPECT_FALSE(fs::exists(g.File(name))) << name;
+                EXPECT_EQ(ReadText(g.File(name + ".bad")), text) << name;
+            }
+            EXPECT_TRUE(g.h.log().Contains("kept the other save files aside"));
+            // The new player's first save neither mixes the old files in nor writes over their copies.
+            ASSERT_TRUE(g.Save());
+            InventoryModel written;
+            RecordJson::Report report;
+            ASSERT_TRUE(RecordJson::Read(ReadText(g.File("inventory.json")), written, report));
+            EXPECT_TRUE(written.invenItemID.empty());
+            EXPECT_FALSE(fs::exists(g.File("inventory.json.bak")));
+            EXPECT_EQ(ReadText(g.File("inventory.json.bad")), SavedInventory());
+            EXPECT_FALSE(fs::exists(g.File("mpadata.json")));
+        }},
+    {"DeeplyNestedDatabaseRestoresTheBackup",
+        {{"database.json", "{\"gold\": " + std::string(130000, '[')}, {"database.json.bak", Text(SavedPlayer())},
+            {"inventory.json", SavedInventory()}},
+        [](LoadedGame& g) {
+            ExpectSavedPlayer(g);
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_TRUE(g.h.log().Contains("nesting deeper than 128 levels"));
+            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
+            EXPECT_EQ(ReadText(g.File("database.json.bad")).size(), 130009u);
+        }},
+    {"DeeplyNestedDatabaseWithoutBackupStartsNew",
+        {{"database.json", std::string(130000, '[')}, {"inventory.json", std::string(130000, '{')}},
+        [](LoadedGame& g) {
+            ExpectNewPlayer(g);
+            EXPECT_EQ(ReadText(g.File("database.json.bad")).size(), 130000u);
+            EXPECT_EQ(ReadText(g.File("inventory.json.bad")).size(), 130000u);
+        }},
+    {"DamagedFieldsTakeTheValuesOfAWholeBackup",
+        {{"database.json", kDamagedGoldAndVolume}, {"database.json.bak", Text(SavedPlayer())}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.hub().goldAmount, 1234) << "gold is missing: the backup's";
+            EXPECT_FLOAT_EQ(g.hub().bgSound, 0.5f) << "bgSound is a string: the backup's";
+            EXPECT_EQ(g.data().stageIndex, 20) << "the fields that read stay the file's";
+            EXPECT_TRUE(g.h.log().Contains("database.json: gold: missing"));
+            EXPECT_TRUE(g.h.log().Contains("database.json: bgSound: expected a finite 32-bit number, found string"));
+            EXPECT_TRUE(g.h.log().Contains("took gold, bgSound from database.json.bak"));
+            EXPECT_EQ(ReadText(g.File("database.json.bad")), kDamagedGoldAndVolume);
+            // The first save rewrites the file, and the backup still holds what the game read, not the damage.
+            ASSERT_TRUE(g.Save());
+            EXPECT_EQ(ReadText(g.File("database.json.bak")), Text(SavedPlayer()));
+            EXPECT_EQ(ReadText(g.File("database.json.bad")), kDamagedGoldAndVolume);
+            JsonData written;
+            RecordJson::Report report;
+            ASSERT_TRUE(RecordJson::Read(ReadText(g.File("database.json")), written, report));
+            EXPECT_EQ(written.gold, 1234);
+            EXPECT_EQ(written.stageIndex, 20);
+            // From then on saves rotate as usual.
+            ASSERT_TRUE(g.Save());
+            EXPECT_EQ(ReadText(g.File("database.json.bak")), ReadText(g.File("database.json")));
+        }},
+    {"DamagedFieldsWithoutABackupAreLoggedAndKeptAside",
+        {{"database.json", Damaged([](nlohmann::ordered_json& j) { j["gold"] = nlohmann::ordered_json::object(); })},
+            {"database.json.bak", Damaged([](nlohmann::ordered_json& j) { j["gold"] = "7777777"; })}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.hub().goldAmount, 0);
+            EXPECT_EQ(g.data().stageIndex, 20);
+            EXPECT_TRUE(g.h.log().Contains("database.json: gold: expected a 64-bit integer, found object"));
+            EXPECT_TRUE(g.h.log().Contains("no whole backup"));
+            EXPECT_TRUE(fs::exists(g.File("database.json.bad")));
+        }},
+    {"AnOutOfRangeFieldTakesTheBackupsValue",
+        {{"database.json", Text(Edited([](JsonData& d) {
+              d.bankState = 7;
+              d.gold = -40;
+          }))},
+            {"database.json.bak", Text(SavedPlayer())}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.data().bankState, 200);
+            EXPECT_EQ(g.hub().goldAmount, 1234);
+            EXPECT_TRUE(g.h.log().Contains("bankState: 7 is neither 0 nor 200"));
+            EXPECT_TRUE(g.h.log().Contains("gold: -40 is below 0"));
+        }},
+    {"SpecialFilesInPlaceOfSaveFilesAreUnreadableNeverAWait",
+        {{"database.json.bak", Text(SavedPlayer())}, {"seize.json.bak", SavedSeize()}},
+        [](LoadedGame& g) {
+            ExpectSavedPlayer(g);
+            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer())) << "the FIFO gave way to the backup";
+            EXPECT_EQ(g.data().seizeJson, std::vector<std::string>{"Vega"}) << "so did the link to a FIFO";
+            EXPECT_EQ(g.SlotItem(2), "");
+            EXPECT_TRUE(fs::is_directory(g.File("inventory.json.bad"))) << "the folder is kept aside";
+            EXPECT_GE(g.h.log().Count("not a regular file"), 3);
+        },
+        false,
+        [](const fs::path& folder) {
+            ASSERT_EQ(::mkfifo((folder / "database.json").c_str(), 0644), 0);
+            ASSERT_EQ(::mkfifo((folder / "elsewhere").c_str(), 0644), 0);
+            fs::create_symlink(folder / "elsewhere", folder / "seize.json");
+            fs::create_directory(folder / "inventory.json");
         }},
     {"DatabaseCorruptWithBackup",
         {{"database.json", "{\"gold\": 99, \"fxSou"}, {"database.json.bak", Text(SavedPlayer())},
@@ -339,6 +495,75 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("unobtainium"));
             EXPECT_TRUE(g.h.log().Contains("100000"));
         }},
+    {"ABadElementDropsItsWholeEntryFromEveryList",
+        {{"database.json", Text(SavedPlayer())}, {"inventory.json", kBadInventoryElements}},
+        [](LoadedGame& g) {
+            ExpectOnlySlot(g, 1, "iron", 5);
+            EXPECT_EQ(g.h.log().Count("dropped from every list"), 3);
+            EXPECT_TRUE(g.h.log().Contains("invenItemID[1]: expected a string, found number; entry 1 dropped"));
+            EXPECT_TRUE(g.h.log().Contains("invenArrayNumber[2]: expected a 32-bit integer, found string; entry 2"));
+            EXPECT_TRUE(g.h.log().Contains("invenItemNumber[3]: expected a 32-bit integer, found number; entry 3"));
+        }},
+    {"ABadElementWithAWholeBackupTakesTheBackupsLists",
+        {{"database.json", Text(SavedPlayer())}, {"inventory.json", kBadInventoryElements},
+            {"inventory.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(g.SlotAt(2).itemCount, 7);
+            EXPECT_EQ(g.SlotItem(0), "copper");
+            EXPECT_EQ(g.SlotItem(1), "");
+            EXPECT_TRUE(g.h.log().Contains("took every list from inventory.json.bak"));
+        }},
+    {"AnUnknownItemIdWithAWholeBackupTakesTheBackupsLists",
+        {{"database.json", Text(SavedPlayer())},
+            {"inventory.json",
+                R"({"invenItemID": ["iron", "circuitOboard"], "invenArrayNumber": [2, 0], "invenItemNumber": [9, 3]})"},
+            {"inventory.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(g.SlotAt(2).itemCount, 7);
+            EXPECT_EQ(g.SlotItem(0), "copper");
+            EXPECT_TRUE(g.h.log().Contains("inventory.json: invenItemID[1]: no catalogue item 'circuitOboard'"));
+        }},
+    {"AByteOrderMarkIsLoggedAndTheBackupsListsTaken",
+        {{"database.json", Text(SavedPlayer())},
+            {"inventory.json",
+                "\xEF\xBB\xBF{\"invenItemID\": [\"ruby\"], \"invenArrayNumber\": [4], \"invenItemNumber\": [2]}"},
+            {"inventory.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(g.SlotItem(2), "iron");
+            EXPECT_EQ(g.SlotItem(4), "");
+            EXPECT_TRUE(g.h.log().Contains("starts with a byte order mark"));
+        }},
+    {"ADamagedBankIsMendedAtTheStart",
+        {{"database.json", Text(SavedPlayer())}, {"bank.json", "{\"invenItemID\": [\"ir"},
+            {"bank.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(ReadText(g.File("bank.json")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("bank.json.bad")), "{\"invenItemID\": [\"ir");
+            EXPECT_EQ(g.SlotItem(2), "") << "the bank's entries are not the player's";
+        }},
+    {"ABankWithADamagedFieldGetsTheBackupsListsBackInPlace",
+        {{"database.json", Text(SavedPlayer())},
+            {"bank.json", R"({"invenItemID": [1], "invenArrayNumber": [0], "invenItemNumber": [4]})"},
+            {"bank.json.bak", SavedInventory()}},
+        [](LoadedGame& g) {
+            EXPECT_EQ(ReadText(g.File("bank.json")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("bank.json.bak")), SavedInventory());
+            EXPECT_EQ(ReadText(g.File("bank.json.bad")),
+                R"({"invenItemID": [1], "invenArrayNumber": [0], "invenItemNumber": [4]})");
+        }},
+    {"AnUpgradeEntryOfAnUnknownTowerIsLoggedWhenItIsReset",
+        {{"database.json", Text(Edited([](JsonData& d) { d.upgradeTM[1].towerName = "Tesla"; }))}},
+        [](LoadedGame& g) {
+            const CreatedWeaponInfo& cannon = *g.hub().weaponItem[1];
+            ASSERT_EQ(g.data().upgradeTM[1].towerName, "Cannon");
+            EXPECT_EQ(g.data().upgradeTM[1].upgradeModelData[0].upgradCount, 1);
+            EXPECT_EQ(g.data().upgradeTM[1].upgradeModelData[0].upgradeCost, cannon.upgradeCost[0].upCost);
+            EXPECT_EQ(g.data().upgradeTM[2].upgradeModelData[2].upgradCount, 4);
+            EXPECT_TRUE(g.h.log().Contains("upgradeTM: no entry for Cannon; it gets its new-player rows"));
+            EXPECT_TRUE(g.h.log().Contains("the entry of tower 'Tesla' names no tower kind; its 4 row(s) are dropped"));
+        }},
     {"ParallelListsOfDifferentLengths",
         {{"database.json", Text(SavedPlayer())},
             {"inventory.json",
@@ -410,6 +635,26 @@ TEST(DataManagerLoad, ASaveAskedForDuringTheLoadWaitsForItAndLosesNothing)
     EXPECT_EQ(inventory.invenItemID, (std::vector<std::string>{"copper", "iron"}));
     EXPECT_EQ(inventory.invenArrayNumber, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(inventory.invenItemNumber, (std::vector<int32_t>{3, 7}));
+}
+
+TEST(DataManagerLoad, ASaveFileAboveTheSizeCapIsUnreadableAndItsBackupIsRestored)
+{
+    // Settings are process-wide: put them back however the test ends.
+    struct SettingsGuard {
+        engine::Settings saved = engine::Settings::Current();
+        ~SettingsGuard() { engine::Settings::SetCurrent(saved); }
+    } guard;
+    engine::Settings capped = guard.saved;
+    capped.saveFileMaxBytes = 65536;
+    engine::Settings::SetCurrent(capped);
+    const std::string big = Text(Edited([](JsonData& d) { d.userLanguage = std::string(70000, 'x'); }));
+
+    LoadedGame g({{"database.json", big}, {"database.json.bak", Text(SavedPlayer())}});
+    ASSERT_TRUE(g.isFinished);
+    ExpectSavedPlayer(g);
+    EXPECT_TRUE(g.h.log().Contains("more than the 65536 allowed"));
+    EXPECT_EQ(ReadText(g.File("database.json.bad")), big);
+    EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
 }
 
 TEST(DataManagerNewPlayer, SetsEveryNewPlayerValueAfterAShortWaitAndWritesNothing)
@@ -485,9 +730,10 @@ TEST(DataManagerUpgrades, IndexRegisterAndInitialisation)
     EXPECT_EQ(data.upgradeTM[2].upgradeModelData[1].upgradeCost, g.hub().weaponItem[2]->upgradeCost[1].upCost);
     EXPECT_EQ(data.upgradeTM[2].upgradeModelData[1].upgradeValue, 0.0f);
     EXPECT_EQ(data.upgradeTM[0].upgradeModelData[3].upgradCount, 4) << "the other towers keep their rows";
-    // An unknown name resets the vulcan's rows, as its index is 0.
+    // An unknown name resets the vulcan's rows, as its index is 0, and says so.
     data.UpgradeValueInitialization("Tesla");
     EXPECT_EQ(data.upgradeTM[0].upgradeModelData[3].upgradCount, 1);
+    EXPECT_TRUE(g.h.log().Contains("'Tesla' names no tower kind; the Vulcan rows are reset"));
 }
 
 TEST(DataManagerUpgrades, CompleteUpgradesGivesEachUnusableRowItsNewPlayerValues)

@@ -318,6 +318,24 @@ TEST_F(SavedGame, DataFileSaveRefusesAMissingFolderAndKeepsTheOldFileOnAFailedWr
     EXPECT_EQ(ReadText(file), "{\n    \"seizeJsonData\": [\n        \"Vega\"\n    ]\n}");
 }
 
+TEST_F(SavedGame, ARecordWithNoJsonTextWritesNothingAndKeepsTheFileAndItsBackup)
+{
+    const fs::path file = File("seize.json");
+    SeizeJsonData good;
+    good.seizeJsonData = {"Vega"};
+    ASSERT_TRUE(DataManager::DataFileSave(good, file));
+    ASSERT_TRUE(DataManager::DataFileSave(good, file));
+    const std::string before = ReadText(file);
+
+    SeizeJsonData broken;
+    broken.seizeJsonData = {"Vega", "\xff\xfe not UTF-8"};
+    EXPECT_FALSE(DataManager::DataFileSave(broken, file));
+    EXPECT_TRUE(h.log().Contains("seize.json has no JSON text; the file is left as it was"));
+    EXPECT_TRUE(h.log().Contains("a string that is not UTF-8 at /seizeJsonData/1"));
+    EXPECT_EQ(ReadText(file), before);
+    EXPECT_EQ(ReadText(File("seize.json.bak")), before);
+}
+
 TEST_F(SavedGame, DataFileLoadGivesNothingForMissingAndMalformedFilesAndLogsOnlyTheMalformed)
 {
     std::optional<std::optional<SeizeJsonData>> missing;

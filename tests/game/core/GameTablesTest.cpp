@@ -372,6 +372,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameTablesBadFiles,
         BadTableCase{"MalformedJson",
             [](const TablesFolder& f) { f.WriteText("items.json", "{ \"items\": [ {\"itemID\": \"iron\", "); },
             {"items.json", "malformed JSON"}},
+        BadTableCase{"NestedTooDeep",
+            [](const TablesFolder& f) { f.WriteText("items.json", "{\"items\": " + std::string(130000, '[')); },
+            {"items.json", "malformed JSON", "nesting deeper than 128 levels"}},
+        BadTableCase{"FolderInPlaceOfAFile",
+            [](const TablesFolder& f) {
+                f.Remove("towers.json");
+                std::filesystem::create_directory(f.path / "towers.json");
+            },
+            {"towers.json", "cannot be read", "not a regular file"}},
         BadTableCase{"MissingFile", [](const TablesFolder& f) { f.Remove("enemyShips.json"); },
             {"enemyShips.json", "missing file"}},
         BadTableCase{"TopIsNotAnObject", [](const TablesFolder& f) { f.WriteText("towers.json", "[]"); },

@@ -112,6 +112,15 @@ TEST_F(PoolScene, DoubleReturnsAndStrangersAreRefused)
     hub.returnPool.Invoke("bg", 0, &stranger);
     EXPECT_TRUE(game.log().Contains("which this pool did not create"));
     EXPECT_EQ(pool->gameObjectList.QueuedCount(0), 3);
+
+    // The enemy pool moves what it takes back under its parent; a stranger must stay where it is.
+    engine::GameObject& home = engine::GameObject::Create("Home");
+    engine::GameObject& visitor = engine::GameObject::Create("Visitor");
+    visitor.transform().SetParent(&home.transform());
+    hub.returnEnemyPool.Invoke(0, &visitor);
+    EXPECT_EQ(visitor.transform().parent(), &home.transform());
+    EXPECT_EQ(enemyPool->enemyPoolList.QueuedCount(0), 1);
+    EXPECT_EQ(game.log().Count("EnemyPool: refused 'Visitor', which this pool did not create"), 1);
 }
 
 TEST_F(PoolScene, PoolsLeaveTheHubSlotsWithTheirSceneAndIgnoreReturnsDuringTeardown)

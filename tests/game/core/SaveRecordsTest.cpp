@@ -111,15 +111,16 @@ TEST(SaveRecords, ReaderKeepsWhatItCanAndReportsTheRest)
         size_t problems;
     };
     const Case cases[] = {
-        {"missing keys keep defaults", R"({"gold": 5})", true, 0, 0, 0},
-        {"unknown keys are ignored", R"({"stageIndex": 3, "futureField": [1, 2]})", true, 3, 0, 0},
+        // The game writes all 15 keys of the root, so each one missing is reported (and keeps its default).
+        {"missing keys keep defaults and are reported", R"({"gold": 5})", true, 0, 0, 14},
+        {"unknown keys are ignored", R"({"stageIndex": 3, "futureField": [1, 2]})", true, 3, 0, 14},
         {"wrong type is reported, the rest read", R"({"stageIndex": "three", "weapon": [{"nodeIndex": 1}]})", true, 0,
-            1, 1},
-        {"out of 32-bit range", R"({"stageIndex": 4294967296})", true, 0, 0, 1},
+            1, 13 + 1 + 1},
+        {"out of 32-bit range", R"({"stageIndex": 4294967296})", true, 0, 0, 14 + 1},
         {"a list entry of the wrong kind is skipped", R"({"weapon": [7, {"nodeIndex": 2, "weaponId": "x"}]})", true, 0,
-            1, 1},
+            1, 14 + 1},
         {"a bad field inside an entry keeps the entry", R"({"weapon": [{"nodeIndex": 2.5, "weaponId": "x"}]})", true, 0,
-            1, 1},
+            1, 14 + 1},
         {"malformed text", R"({"gold": )", false, 0, 0, 1},
         {"not an object", R"([1, 2, 3])", false, 0, 0, 1},
         {"empty text", "", false, 0, 0, 1},
@@ -131,6 +132,67 @@ TEST(SaveRecords, ReaderKeepsWhatItCanAndReportsTheRest)
         EXPECT_EQ(record.stageIndex, c.stageIndex) << c.name;
         EXPECT_EQ(record.weapon.size(), c.weapons) << c.name;
         EXPECT_EQ(report.problems.size(), c.problems) << c.name;
+    }
+}
+
+TEST(SaveRecords, DamagedFieldsAreNamedByTheRootFieldTheyLieIn)
+{
+    JsonData record;
+    RecordJson::Report report;
+    ASSERT_TRUE(RecordJson::Read(
+        R"({"gold": "7777777", "fxSound": 1, "bgSound": 1, "userLanguage": "", "starHP": 1, "dateTime": "",
+            "bankState": 0, "stageIndex": 1, "indexEnemy": 1, "defenceCount": 1, "dUpgradeItems": [],
+            "seizeData": {}, "weapon": [{"nodeIndex": 1, "weaponId": 3}], "upgradeTM": [], "miningData": []})",
+        record, report));
+    EXPECT_EQ(report.DamagedFields(), (std::vector<std::string>{"gold", "seizeData", "weapon"}));
+    EXPECT_EQ(report.problems.size(), 1u + 6u + 1u);
+    EXPECT_EQ(report.problems.front(), "gold: expected a 64-bit integer, found string");
+}
+
+TEST(SaveRecords, ParallelListsDropABadEntryFromEveryListAndReadToTheShortest)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> ids;
+        std::vector<int32_t> slots;
+        std::vector<int32_t> counts;
+        size_t problems;
+    };
+    const Case cases[] = {
+        {"whole", R"({"invenItemID": ["a", "b"], "invenArrayNumber": [0, 3], "invenItemNumber": [1, 2]})", {"a", "b"},
+            {0, 3}, {1, 2}, 0},
+        {"a bad element in each list", R"({"invenItemID": [1, "b", "c", "d"], "invenArrayNumber": [0, "x", 2, 3],
+            "invenItemNumber": [1, 2, 4294967296, 4]})",
+            {"d"}, {3}, {4}, 3},
+        {"two bad elements of one entry drop it once",
+            R"({"invenItemID": [null, "b"], "invenArrayNumber": [null, 1], "invenItemNumber": [5, 6]})", {"b"}, {1},
+            {6}, 2},
+        {"different lengths", R"({"invenItemID": ["a", "b", "c"], "invenArrayNumber": [0], "invenItemNumber": [1, 2]})",
+            {"a"}, {0}, {1}, 1},
+        {"a list that is not a list drops every entry",
+            R"({"invenItemID": ["a"], "invenArrayNumber": 0, "invenItemNumber": [1]})", {}, {}, {}, 2},
+        {"a missing list drops every entry", R"({"invenItemID": ["a"], "invenItemNumber": [1]})", {}, {}, {}, 2},
+    };
+    for (const Case& c : cases) {
+        InventoryModel record;
+        RecordJson::Report report;
+        ASSERT_TRUE(RecordJson::Read(c.text, record, report)) << c.name;
+        EXPECT_EQ(record.invenItemID, c.ids) << c.name;
+        EXPECT_EQ(record.invenArrayNumber, c.slots) << c.name;
+        EXPECT_EQ(record.invenItemNumber, c.counts) << c.name;
+        EXPECT_EQ(report.problems.size(), c.problems) << c.name;
+    }
+}
+
+TEST(SaveRecords, TextNestedTooDeepIsRefusedNotACrash)
+{
+    for (const std::string& text : {std::string(130000, '['), "{\"gold\": " + std::string(130000, '{')}) {
+        JsonData record;
+        RecordJson::Report report;
+        EXPECT_FALSE(RecordJson::Read(text, record, report));
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_NE(report.problems[0].find("nesting deeper than 128 levels"), std::string::npos) << report.problems[0];
     }
 }
 

@@ -57,9 +57,16 @@ TEST_F(InventoryGrid, AddItemStacksOntoTheHeldSlotBeforeFillingTheFirstEmptyOne)
     EXPECT_EQ(slot(0).itemimage->sprite, "item_copper");
     EXPECT_EQ(slot(0).itemimage->color.a, 1.0f);
 
-    // A stack near the limit of a count stops at it instead of wrapping round to a negative count.
-    EXPECT_TRUE(player().AddItem(ItemById("copper"), 2147483640));
+    // A stack near the limit of a count stops at it instead of wrapping round; the rest is reported, not lost.
+    int notPlaced = -1;
+    EXPECT_FALSE(player().AddItem(ItemById("copper"), 2147483640, &notPlaced));
     EXPECT_EQ(SeenIn(slot(0)), (Seen{"copper", 2147483647, "2,147,483,647"}));
+    EXPECT_EQ(notPlaced, 1193);
+    EXPECT_TRUE(game.log().Contains("the stack of copper is full at 2147483647; 1193 not placed"));
+    EXPECT_FALSE(player().AddItem(ItemById("copper"), 5, &notPlaced));
+    EXPECT_EQ(notPlaced, 5);
+    EXPECT_TRUE(player().AddItem(ItemById("iron"), 1, &notPlaced));
+    EXPECT_EQ(notPlaced, 0);
 }
 
 TEST_F(InventoryGrid, AFullGridRefusesANewItemWithALogLineButStillStacksAHeldOne)
@@ -189,8 +196,10 @@ TEST_F(InventoryDrag, DroppingOnASlotMovesSwapsOrMergesThroughTheEventSystem)
         {"merge", {"iron", 4, "4"}, {"iron", 6, "6"}, false, {"", 0, ""}, {"iron", 10, "10"}},
         {"onto itself", {"iron", 4, "4"}, {}, true, {"iron", 4, "4"}, {"iron", 4, "4"}},
         {"from an empty slot", {"", 0, ""}, {"copper", 6, "6"}, false, {"", 0, ""}, {"copper", 6, "6"}},
-        {"merge at the count limit", {"iron", 2147483000, "2,147,483,000"}, {"iron", 1000, "1,000"}, false, {"", 0, ""},
-            {"iron", 2147483647, "2,147,483,647"}},
+        {"merge at the count limit keeps the excess in the dragged slot", {"iron", 2147483000, "2,147,483,000"},
+            {"iron", 1000, "1,000"}, false, {"iron", 353, "353"}, {"iron", 2147483647, "2,147,483,647"}},
+        {"merge onto a full stack moves nothing", {"iron", 20, "20"}, {"iron", 2147483647, "2,147,483,647"}, false,
+            {"iron", 20, "20"}, {"iron", 2147483647, "2,147,483,647"}},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
