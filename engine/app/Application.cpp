@@ -3,6 +3,7 @@
 #include "engine/core/DataDir.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PersistentData.h"
 
 #include <SDL.h>
 
@@ -12,18 +13,30 @@
 namespace engine {
 namespace {
 Application* currentApp = nullptr;
-int targetFps = 50;
 constexpr int kMaxFixedStepsPerFrame = 8; // no catch-up spiral after a long stall
 } // namespace
+
+Application::CurrentContext::CurrentContext()
+{
+    if (currentApp != nullptr) {
+        RaiseFault("only one Application can run at a time");
+    }
+    Context::SetCurrent(&context);
+}
+
+Application::CurrentContext::~CurrentContext() { Context::SetCurrent(nullptr); }
 
 Application::Application(ApplicationOptions options)
     : random(options.seed)
     , options_(std::move(options))
 {
-    if (currentApp != nullptr) {
-        RaiseFault("only one Application can run at a time");
-    }
     currentApp = this;
+    if (options_.settings) {
+        Settings::SetCurrent(*options_.settings);
+    }
+    if (!options_.persistentDataPath.empty()) {
+        PersistentData::SetPath(options_.persistentDataPath);
+    }
     Clock::SetCurrent(&clock);
     Random::SetCurrent(&random);
     Scheduler::SetCurrent(&scheduler);
@@ -92,9 +105,9 @@ Application& Application::Current()
     return *currentApp;
 }
 
-void Application::SetTargetFrameRate(int framesPerSecond) { targetFps = framesPerSecond; }
+void Application::SetTargetFrameRate(int framesPerSecond) { Current().targetFps_ = framesPerSecond; }
 
-int Application::targetFrameRate() { return targetFps; }
+int Application::targetFrameRate() { return Current().targetFps_; }
 
 void Application::SetKeepScreenOn(bool keepOn)
 {
@@ -176,12 +189,12 @@ int Application::Run(std::optional<double> runForSeconds)
     auto nextFrame = last;
     double ranFor = 0.0;
     while (!quitRequested_) {
-        const bool paced = !options_.headless && targetFps > 0;
+        const bool paced = !options_.headless && targetFps_ > 0;
         float delta = 0.0f;
         if (options_.fixedDeltaSeconds) {
             delta = *options_.fixedDeltaSeconds;
         } else if (options_.headless) {
-            delta = 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 50);
+            delta = 1.0f / static_cast<float>(targetFps_ > 0 ? targetFps_ : 50);
         } else {
             const auto now = SteadyClock::now();
             delta = std::chrono::duration<float>(now - last).count();
@@ -194,7 +207,7 @@ int Application::Run(std::optional<double> runForSeconds)
         }
         if (paced) {
             const auto frameTime
-                = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / targetFps));
+                = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / targetFps_));
             nextFrame += frameTime;
             const auto now = SteadyClock::now();
             if (nextFrame > now) {
@@ -243,7 +256,7 @@ void Application::FinishHeldWork()
     const auto start = SteadyClock::now();
     const auto limit = std::chrono::duration<double>(options_.quitHoldLimitSeconds);
     const float delta = options_.fixedDeltaSeconds ? *options_.fixedDeltaSeconds
-                                                   : 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 50);
+                                                   : 1.0f / static_cast<float>(targetFps_ > 0 ? targetFps_ : 50);
     // Paced in real time even headless: what is awaited (a web answer, a disk write) runs on the wall clock.
     const auto frameTime = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(delta));
     Log::Info("Finishing {} piece(s) of work before quitting", *quitHolds_);
