@@ -1,6 +1,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/storage/FileStore.h"
 #include "game/core/DataManager.h"
+#include "game/core/GeneralMethod.h"
 #include "game/core/data/CreatedWeaponInfo.h"
 #include "game/core/data/Item.h"
 #include "game/core/inventory/Inventory.h"
