@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     engine::Log::Init(verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     const std::filesystem::path saveFolder
         = dataDir.empty() ? engine::PersistentData::DefaultPath() : std::filesystem::path(dataDir);
-    if (saveFolder.empty() || !engine::PersistentData::SetPath(saveFolder)) {
+    if (saveFolder.empty() || !engine::PersistentData::MakeFolder(saveFolder)) {
         return 1;
     }
     engine::Log::SetFile(logFile.empty() ? (saveFolder / "orveil.log").string() : logFile);
@@ -71,7 +71,6 @@ int main(int argc, char** argv)
         }
         return 2;
     }
-    engine::Settings::SetCurrent(*settings.settings);
 
     GameTablesLoad load = LoadGameTables(engine::DataDir() / "tables");
     if (!load.IsLoaded()) {
@@ -86,6 +85,8 @@ int main(int argc, char** argv)
     if (seed) {
         options.seed = *seed;
     }
+    options.persistentDataPath = saveFolder;
+    options.settings = *settings.settings;
     engine::Application app(options);
     GameScenes::Register(app.scenes, *load.tables);
 

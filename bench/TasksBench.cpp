@@ -36,7 +36,11 @@ struct Frames {
         engine::Scheduler::SetCurrent(&scheduler);
         clock.BeginFrame(kFrameSeconds);
     }
-    ~Frames() { engine::Clock::SetCurrent(nullptr); }
+    ~Frames()
+    {
+        engine::Scheduler::SetCurrent(nullptr);
+        engine::Clock::SetCurrent(nullptr);
+    }
     void Step()
     {
         clock.BeginFrame(kFrameSeconds);

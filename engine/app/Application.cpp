@@ -4,6 +4,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileStore.h"
+#include "engine/storage/PersistentData.h"
 #include "engine/storage/Settings.h"
 
 #include <SDL.h>
@@ -14,18 +15,30 @@
 namespace engine {
 namespace {
 Application* currentApp = nullptr;
-int targetFps = 50;
 constexpr int kMaxFixedStepsPerFrame = 8; // no catch-up spiral after a long stall
 } // namespace
+
+Application::CurrentContext::CurrentContext()
+{
+    if (currentApp != nullptr) {
+        RaiseFault("only one Application can run at a time");
+    }
+    Context::SetCurrent(&context);
+}
+
+Application::CurrentContext::~CurrentContext() { Context::SetCurrent(nullptr); }
 
 Application::Application(ApplicationOptions options)
     : random(options.seed)
     , options_(std::move(options))
 {
-    if (currentApp != nullptr) {
-        RaiseFault("only one Application can run at a time");
-    }
     currentApp = this;
+    if (options_.settings) {
+        Settings::SetCurrent(*options_.settings);
+    }
+    if (!options_.persistentDataPath.empty()) {
+        PersistentData::SetPath(options_.persistentDataPath);
+    }
     Clock::SetCurrent(&clock);
     Random::SetCurrent(&random);
     Scheduler::SetCurrent(&scheduler);
@@ -96,9 +109,9 @@ Application& Application::Current()
     return *currentApp;
 }
 
-void Application::SetTargetFrameRate(int framesPerSecond) { targetFps = framesPerSecond; }
+void Application::SetTargetFrameRate(int framesPerSecond) { Current().targetFps_ = framesPerSecond; }
 
-int Application::targetFrameRate() { return targetFps; }
+int Application::targetFrameRate() { return Current().targetFps_; }
 
 void Application::SetKeepScreenOn(bool keepOn)
 {
@@ -190,12 +203,12 @@ int Application::Run(std::optional<double> runForSeconds)
     // With a window, or headless when asked, frames follow the wall clock; otherwise they run as fast as they can.
     const bool isRealTime = !options_.headless || options_.paced;
     while (!quitRequested_) {
-        const bool paced = isRealTime && targetFps > 0;
+        const bool paced = isRealTime && targetFps_ > 0;
         float delta = 0.0f;
         if (options_.fixedDeltaSeconds) {
             delta = *options_.fixedDeltaSeconds;
         } else if (!isRealTime) {
-            delta = 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 50);
+            delta = 1.0f / static_cast<float>(targetFps_ > 0 ? targetFps_ : 50);
         } else {
             const auto now = SteadyClock::now();
             delta = std::chrono::duration<float>(now - last).count();
@@ -208,7 +221,7 @@ int Application::Run(std::optional<double> runForSeconds)
         }
         if (paced) {
             const auto frameTime
-                = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / targetFps));
+                = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / targetFps_));
             nextFrame += frameTime;
             const auto now = SteadyClock::now();
             if (nextFrame > now) {
@@ -257,7 +270,7 @@ void Application::FinishHeldWork()
     const auto start = SteadyClock::now();
     const auto limit = std::chrono::duration<double>(options_.quitHoldLimitSeconds);
     const float delta = options_.fixedDeltaSeconds ? *options_.fixedDeltaSeconds
-                                                   : 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 50);
+                                                   : 1.0f / static_cast<float>(targetFps_ > 0 ? targetFps_ : 50);
     // Paced in real time even headless: what is awaited (a web answer, a disk write) runs on the wall clock.
     const auto frameTime = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(delta));
     Log::Info("Finishing {} piece(s) of work before quitting", *quitHolds_);

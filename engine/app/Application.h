@@ -3,6 +3,7 @@
 
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Context.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -11,11 +12,13 @@
 #include "engine/net/CurlHttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Settings.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,10 +40,14 @@ struct ApplicationOptions {
     /// After the quit notice, Run keeps running frames while work holds the quit (see HoldQuit), for at most this
     /// many seconds of real time: room for a save already asking the web when the quit came, then the quit's own.
     float quitHoldLimitSeconds = 30.0f;
+    /// The persistent data folder (saves, preferences), made when missing; empty leaves it unset.
+    std::filesystem::path persistentDataPath;
+    /// The settings in force for this run; the defaults of a fresh `Settings` when absent.
+    std::optional<Settings> settings;
 };
 
-/// Owns the clock, random source, scheduler, tweens and scenes, and makes them the current ones
-/// while it lives. Only one Application runs at a time.
+/// Owns the clock, random source, scheduler, tweens, scenes and the other services, and the context of the game's
+/// own state, and makes them the current ones while it lives. Only one Application runs at a time.
 class Application {
 public:
     explicit Application(ApplicationOptions options);
@@ -51,7 +58,8 @@ public:
     /// The running application; raises a Fault when none runs.
     static Application& Current();
 
-    /// Frame rate the main loop paces to (frames per second); 0 or less means as fast as possible.
+    /// Frame rate the running application's main loop paces to (frames per second); 0 or less means as fast as
+    /// possible. It starts at 50 for every application; raises a Fault when none runs.
     static void SetTargetFrameRate(int framesPerSecond);
     static int targetFrameRate();
     /// Keeps the display from sleeping while the game runs.
@@ -108,6 +116,19 @@ public:
     const ApplicationOptions& options() const { return options_; }
     Window* window() const { return window_.get(); }
 
+private:
+    // First in, last out: the context is current before any service is built and until the last has gone, so
+    // what a service's end unhooks is still there.
+    struct CurrentContext {
+        CurrentContext();
+        ~CurrentContext();
+        Context context;
+    } current_;
+
+public:
+    /// The game's own state of this run (templates, settings, data folder, the game's hooks).
+    Context& context() { return current_.context; }
+
     Clock clock;
     Random random;
     Scheduler scheduler;
@@ -131,6 +152,7 @@ public:
 private:
     ApplicationOptions options_;
     std::unique_ptr<Window> window_;
+    int targetFps_ = 50;
     double physicsAccumulator_ = 0.0;
     bool quitRequested_ = false;
     bool quitNoticeSent_ = false;

@@ -13,4 +13,9 @@ void ReportFault(std::string_view where, const std::exception_ptr& error)
     }
 }
 
+void RaiseNotCurrent(std::string_view service)
+{
+    RaiseFault(fmt::format("no {} is current: no Application runs", service));
+}
+
 } // namespace engine

@@ -21,6 +21,9 @@ public:
 
 [[noreturn]] inline void RaiseFault(const std::string& what) { throw Fault(what); }
 
+/// The fault of a service asked for while none is current: "no <service> is current: no Application runs".
+[[noreturn]] void RaiseNotCurrent(std::string_view service);
+
 /// Logs a fault caught at a step boundary. `where` names the step ("Update of Turret", "tween callback").
 void ReportFault(std::string_view where, const std::exception_ptr& error);
 

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Fault.h"
+
 namespace engine {
 namespace {
 Random* currentRandom = nullptr;
@@ -27,8 +29,7 @@ int Random::Range(int min, int maxExclusive)
 Random& Random::Current()
 {
     if (currentRandom == nullptr) {
-        static Random fallback;
-        return fallback;
+        RaiseNotCurrent("Random");
     }
     return *currentRandom;
 }

@@ -21,6 +21,7 @@ public:
     int Range(int min, int maxExclusive);
     void Seed(std::uint64_t seed) { engine_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))); }
 
+    /// The running application's random source; raises a Fault when none is set.
     static Random& Current();
     static void SetCurrent(Random* random);
 

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -37,8 +38,7 @@ SceneManager::~SceneManager()
 SceneManager& SceneManager::Current()
 {
     if (currentManager == nullptr) {
-        static SceneManager fallback;
-        currentManager = &fallback;
+        RaiseNotCurrent("SceneManager");
     }
     return *currentManager;
 }

@@ -45,6 +45,7 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
+    /// The running application's scene manager; raises a Fault when none is set.
     static SceneManager& Current();
     static void SetCurrent(SceneManager* manager);
 

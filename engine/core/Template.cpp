@@ -1,5 +1,6 @@
 #include "engine/core/Template.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -8,10 +9,13 @@
 
 namespace engine {
 namespace {
+struct TemplateRegistry {
+    std::map<std::string, Template, std::less<>> byName;
+};
+
 std::map<std::string, Template, std::less<>>& Registry()
 {
-    static std::map<std::string, Template, std::less<>> registry;
-    return registry;
+    return Context::Current("template registry").Get<TemplateRegistry>().byName;
 }
 } // namespace
 

@@ -19,7 +19,7 @@ struct Template {
     std::function<void(GameObject& root)> build;
 };
 
-/// The game's templates by name, registered once at start.
+/// The running game's templates by name, registered once at start; they end with its Application.
 class Templates {
 public:
     static void Register(Template t);

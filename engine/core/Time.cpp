@@ -1,12 +1,12 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
 
 namespace engine {
 namespace {
-Clock fallbackClock;
 Clock* currentClock = nullptr;
 } // namespace
 
@@ -23,7 +23,13 @@ void Clock::BeginFrame(float realSeconds)
     ++frameCount;
 }
 
-Clock& Clock::Current() { return currentClock ? *currentClock : fallbackClock; }
+Clock& Clock::Current()
+{
+    if (currentClock == nullptr) {
+        RaiseNotCurrent("Clock");
+    }
+    return *currentClock;
+}
 
 void Clock::SetCurrent(Clock* clock) { currentClock = clock; }
 

@@ -21,6 +21,7 @@ public:
     /// Starts a new frame that lasted `realSeconds` of real time.
     void BeginFrame(float realSeconds);
 
+    /// The running application's clock; raises a Fault when none is set.
     static Clock& Current();
     static void SetCurrent(Clock* clock);
 };

@@ -31,8 +31,7 @@ Localization::Localization()
 Localization& Localization::Current()
 {
     if (currentLocalization == nullptr) {
-        static Localization fallback;
-        return fallback;
+        RaiseNotCurrent("Localization");
     }
     return *currentLocalization;
 }

@@ -27,6 +27,7 @@ public:
 
     Localization();
 
+    /// The running application's localisation; raises a Fault when none is set.
     static Localization& Current();
     static void SetCurrent(Localization* localization);
 

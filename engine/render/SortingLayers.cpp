@@ -1,5 +1,6 @@
 #include "engine/render/SortingLayers.h"
 
+#include "engine/core/Context.h"
 #include "engine/render/Renderer.h"
 
 #include <fmt/format.h>
@@ -11,11 +12,12 @@ namespace {
 
 std::vector<std::string> DefaultNames() { return {"Background", "Default", "Object", "Effect", "UI"}; }
 
-std::vector<std::string>& List()
-{
-    static std::vector<std::string> names = DefaultNames();
-    return names;
-}
+/// The running game's layers, kept in its context.
+struct Layers {
+    std::vector<std::string> names = DefaultNames();
+};
+
+std::vector<std::string>& List() { return Context::Current("sorting layer list").Get<Layers>().names; }
 
 } // namespace
 

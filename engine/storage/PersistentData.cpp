@@ -1,5 +1,6 @@
 #include "engine/storage/PersistentData.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -8,16 +9,17 @@
 
 namespace engine {
 namespace {
-std::filesystem::path& Current()
-{
-    static std::filesystem::path path;
-    return path;
-}
+/// The running game's folder, kept in its context.
+struct Folder {
+    std::filesystem::path path;
+};
+
+Folder& Current() { return Context::Current("persistent data folder").Get<Folder>(); }
 } // namespace
 
-const std::filesystem::path& PersistentData::Path() { return Current(); }
+const std::filesystem::path& PersistentData::Path() { return Current().path; }
 
-bool PersistentData::SetPath(const std::filesystem::path& folder)
+bool PersistentData::MakeFolder(const std::filesystem::path& folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -25,7 +27,15 @@ bool PersistentData::SetPath(const std::filesystem::path& folder)
         Log::Error("Directory does not exist: {}", folder.string());
         return false;
     }
-    Current() = folder;
+    return true;
+}
+
+bool PersistentData::SetPath(const std::filesystem::path& folder)
+{
+    if (!MakeFolder(folder)) {
+        return false;
+    }
+    Current().path = folder;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentData.h"
 
@@ -56,7 +57,11 @@ PlayerPrefs::PlayerPrefs(std::filesystem::path file)
 
 PlayerPrefs& PlayerPrefs::Current()
 {
-    static std::unique_ptr<PlayerPrefs> current;
+    // The running game's preferences live in its context, so another run (a test) opens its own.
+    struct Open {
+        std::unique_ptr<PlayerPrefs> prefs;
+    };
+    std::unique_ptr<PlayerPrefs>& current = Context::Current("PlayerPrefs").Get<Open>().prefs;
     const std::filesystem::path& folder = PersistentData::Path();
     const std::filesystem::path file = folder.empty() ? std::filesystem::path() : folder / kFileName;
     if (!current || current->file() != file) {

@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/DataDir.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Json.h"
@@ -14,11 +15,7 @@
 namespace engine {
 namespace {
 
-Settings& CurrentSettings()
-{
-    static Settings settings;
-    return settings;
-}
+Settings& CurrentSettings() { return Context::Current("Settings").Get<Settings>(); }
 
 /// Reads one key into a field, or says why it cannot.
 using KeyReader = std::function<std::optional<std::string>(const Json::Value&, Settings&)>;

@@ -44,7 +44,8 @@ struct Settings {
     static SettingsLoad FromText(
         std::string_view text, const std::string& source, const std::filesystem::path& folder = {});
 
-    /// The settings in force: those given to SetCurrent, else the defaults of a fresh instance.
+    /// The running game's settings: those given to SetCurrent, else the defaults of a fresh instance. Both raise
+    /// a Fault when no Application runs.
     static const Settings& Current();
     static void SetCurrent(Settings settings);
     /// The shipped file, `DataDir() / "settings.json"`.

@@ -37,8 +37,10 @@ Scheduler::~Scheduler()
 
 Scheduler& Scheduler::Current()
 {
-    static Scheduler fallback;
-    return currentScheduler != nullptr ? *currentScheduler : fallback;
+    if (currentScheduler == nullptr) {
+        RaiseNotCurrent("Scheduler");
+    }
+    return *currentScheduler;
 }
 
 void Scheduler::SetCurrent(Scheduler* scheduler) { currentScheduler = scheduler; }

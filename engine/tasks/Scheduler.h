@@ -37,7 +37,7 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    /// The scheduler that new waits register with: the one set by SetCurrent, else a fallback instance.
+    /// The scheduler that new waits register with (the running application's); raises a Fault when none is set.
     static Scheduler& Current();
     static void SetCurrent(Scheduler* scheduler);
 

@@ -47,11 +47,10 @@ TweenManager::~TweenManager()
 
 TweenManager& TweenManager::Current()
 {
-    if (currentManager != nullptr) {
-        return *currentManager;
+    if (currentManager == nullptr) {
+        RaiseNotCurrent("TweenManager");
     }
-    static TweenManager fallback;
-    return fallback;
+    return *currentManager;
 }
 
 void TweenManager::SetCurrent(TweenManager* manager) { currentManager = manager; }

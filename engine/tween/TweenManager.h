@@ -25,7 +25,7 @@ public:
     /// Drops every tween without callbacks; their awaiters are released.
     ~TweenManager() override;
 
-    /// The manager the `Tweens` factory creates in: the one set last, or a built-in fallback.
+    /// The manager the `Tweens` factory creates in (the running application's); raises a Fault when none is set.
     static TweenManager& Current();
     static void SetCurrent(TweenManager* manager);
 

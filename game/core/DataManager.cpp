@@ -9,12 +9,12 @@
 #include "engine/storage/Settings.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
+#include "game/core/HpHooks.h"
 #include "game/core/Util.h"
 #include "game/core/data/CreatedWeaponInfo.h"
 #include "game/core/data/Item.h"
 #include "game/core/inventory/Inventory.h"
 #include "game/core/inventory/Slot.h"
-#include "game/interface/hud/HpBar.h"
 
 #include <algorithm>
 #include <array>
@@ -810,7 +810,7 @@ std::vector<UpgradeTotalModel> DataManager::CompleteUpgrades(
 
 void DataManager::SetStarHp(float hp)
 {
-    if (!HpBar::setHpValue.InvokeIfAny(hp)) {
+    if (!HpHooks::Current().setHpValue.InvokeIfAny(hp)) {
         // No bar listens yet: the hub still gets the value, so the next save keeps the star's HP.
         engine::Log::Error("HpBar.setHpValue has no subscriber; the star's HP {} is set on the hub directly", hp);
         GameManager::Instance().SetStarHp(hp);

@@ -69,7 +69,7 @@ public:
     /// empty lists when the base is empty. The base editor sets it when it changes the map.
     bool isMapDirty = false;
     /// The bank grid while the star lab shows it: every save then also writes "bank.json" from its slots.
-    inline static engine::Ref<Inventory> bankInventory;
+    engine::Ref<Inventory> bankInventory;
 
     /// The crafting panel template; the load makes one panel per placed item that is not a generator.
     engine::Template timePlane;

@@ -16,13 +16,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/core/GeneralMethod.h"
+#include "game/core/HpHooks.h"
 #include "game/core/interfaces/IMineralObject.h"
 #include "game/core/interfaces/IPlayerObject.h"
 #include "game/core/interfaces/IStarLink.h"
 #include "game/core/interfaces/ITower.h"
 #include "game/core/interfaces/IWeapon.h"
-#include "game/interface/hud/HpBar.h"
 
 #include <array>
 #include <cmath>
@@ -107,7 +106,7 @@ void GameManager::Start()
     }
     if (active.name != "IntroScene") {
         isAdmobState = true;
-        generalMethod->StartAdmob();
+        generalCalls->StartAdmob();
     }
 }
 
@@ -196,9 +195,9 @@ void GameManager::HpControl(float _damage)
         soundStop.Invoke("bg", 0);
         isAttackStage = false;
         nowHP = 0.0f;
-        generalMethod->LoseAnimation();
+        generalCalls->LoseAnimation();
     }
-    HpBar::hpDamage.Invoke(_damage);
+    HpHooks::Current().hpDamage.Invoke(_damage);
 }
 
 void GameManager::SetStarHp(float hp)
@@ -368,8 +367,9 @@ engine::Routine GameManager::SceneLoad(Util::MoveScenes sceneName)
         co_return;
     }
     OpenMenuCheck(menuList, activeObject.Get(), true);
-    if (generalMethod && generalMethod->speedCountView && generalMethod->speedCountView->activeSelf()) {
-        generalMethod->speedCountView->SetActive(false);
+    engine::GameObject* speedBadge = generalCalls ? generalCalls->SpeedCountView() : nullptr;
+    if (speedBadge != nullptr && speedBadge->activeSelf()) {
+        speedBadge->SetActive(false);
     }
     ShowLoadingScreen();
     nowSceneName = name;
@@ -382,11 +382,12 @@ engine::Routine GameManager::SceneLoad(Util::MoveScenes sceneName)
     ReadyToCamera().Forget();
     isSceneChangeCheck = false;
 
-    if (sceneName == Util::MoveScenes::MainScene && isSpeedState && generalMethod && generalMethod->speedCountView
-        && !generalMethod->speedCountView->activeSelf()) {
+    speedBadge = generalCalls ? generalCalls->SpeedCountView() : nullptr;
+    if (sceneName == Util::MoveScenes::MainScene && isSpeedState && speedBadge != nullptr
+        && !speedBadge->activeSelf()) {
         co_await engine::Wait(1.0f);
-        if (generalMethod->speedCountView) {
-            generalMethod->speedCountView->SetActive(true);
+        if (engine::GameObject* badge = generalCalls ? generalCalls->SpeedCountView() : nullptr) {
+            badge->SetActive(true);
         }
     }
 }
@@ -408,7 +409,7 @@ void GameManager::SceneSetUp(Util::MoveScenes sceneName)
         showStatusBar(false);
         break;
     case Util::MoveScenes::MineralSpace:
-        generalMethod->AddRestResource(false);
+        generalCalls->AddRestResource(false);
         showStatusBar(false);
         break;
     case Util::MoveScenes::IntroScene:

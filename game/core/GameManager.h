@@ -14,9 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GeneralMethod.h"
 #include "game/core/Singleton.h"
 #include "game/core/Util.h"
+#include "game/core/interfaces/IGeneralMethod.h"
 #include "game/core/model/ItemPlaneModel.h"
 
 #include <cstdint>
@@ -25,6 +25,7 @@
 #include <vector>
 
 struct CreatedWeaponInfo;
+class GeneralMethod;
 class Inventory;
 class Node;
 struct SaveWeaponModel;
@@ -100,6 +101,9 @@ public:
     engine::Ref<engine::GameObject> topButtons;
     engine::Ref<Inventory> inventory;
     engine::Ref<GeneralMethod> generalMethod;
+    /// The same helper as the hub and the inventory grid call it (they do not include its header); the scene data
+    /// sets both.
+    engine::Ref<IGeneralMethod> generalCalls;
     /// Parent of the crafting panels; lives as long as the hub.
     engine::Transform* itemPlanePos = nullptr;
 

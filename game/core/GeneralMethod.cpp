@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/RichText.h"
 #include "game/core/GameManager.h"
+#include "game/core/data/Item.h"
 #include "game/core/inventory/Inventory.h"
 
 #include <array>
@@ -14,6 +15,16 @@ void GeneralMethod::StartAdmob() { engine::Log::Warn("Advertisement offers are n
 void GeneralMethod::AddRestResource(bool isStart)
 {
     engine::Log::Debug("Background mining {} requested; mining is not available yet", isStart ? "start" : "stop");
+}
+
+const Item* GeneralMethod::FindItem(std::string_view itemID) const
+{
+    for (const Item* entry : items) {
+        if (entry != nullptr && entry->itemID == itemID) {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
 engine::Color GeneralMethod::ColorHEX(std::string_view code)

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
+#include "game/core/interfaces/IGeneralMethod.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +24,7 @@ class MessageBox;
 class GoogleAdmob;
 class StageManager;
 
-class GeneralMethod : public engine::Component {
+class GeneralMethod : public engine::Component, public IGeneralMethod {
 public:
     /// The item catalogue, searched by `itemID`; the entries live in the game tables.
     std::vector<const Item*> items;
@@ -75,11 +76,13 @@ public:
     int choose = 1;
 
     /// Starts the lost-battle sequence after the home star's HP reached zero.
-    void LoseAnimation();
+    void LoseAnimation() override;
     /// Starts the loop of advertisement offers.
-    void StartAdmob();
+    void StartAdmob() override;
     /// Starts (true) or stops (false) background mining while the player is away from the mineral space.
-    void AddRestResource(bool isStart);
+    void AddRestResource(bool isStart) override;
+    engine::GameObject* SpeedCountView() const override { return speedCountView.Get(); }
+    const Item* FindItem(std::string_view itemID) const override;
 
     /// Turns a hex colour code given without '#' (RGB, RGBA, RRGGBB or RRGGBBAA) into a colour; a code that does
     /// not parse gives opaque white and a log line.

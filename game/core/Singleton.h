@@ -3,6 +3,7 @@
 // and any later copy destroys itself.
 
 #include "engine/core/Component.h"
+#include "engine/core/Context.h"
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,36 +18,49 @@ public:
     /// woke, or after it was destroyed, raises a Fault.
     static T& Instance()
     {
-        T* instance = instance_.Get();
+        T* instance = Registered().Get();
         if (instance == nullptr) {
             engine::RaiseFault(std::string("no live instance of ") + typeid(T).name());
         }
         return *instance;
     }
 
-    /// True while a registered instance is alive.
-    static bool HasInstance() { return static_cast<bool>(instance_); }
+    /// True while a registered instance is alive (never while no Application runs).
+    static bool HasInstance()
+    {
+        const engine::Context* context = engine::Context::TryCurrent();
+        const Registration* registration = context != nullptr ? context->Find<Registration>() : nullptr;
+        return registration != nullptr && static_cast<bool>(registration->instance);
+    }
 
     /// True for the instance that every reader of Instance() reaches, false for a copy being removed.
-    bool IsRegisteredInstance() const { return instance_.Get() == static_cast<const T*>(this); }
+    bool IsRegisteredInstance() const { return Registered().Get() == static_cast<const T*>(this); }
 
 protected:
     /// The creation step. A subclass that overrides it calls this first; it runs whichever way this ends.
     void Awake() override
     {
-        if (instance_) {
+        engine::Ref<T>& registered = Registered();
+        if (registered) {
             engine::Destroy(gameObject());
             return;
         }
-        instance_ = engine::FindObjectOfType<T>();
-        if (!instance_) {
+        registered = engine::FindObjectOfType<T>();
+        if (!registered) {
             // Only reachable when this object is not searchable yet; it is still the first one.
-            instance_ = static_cast<T*>(this);
+            registered = static_cast<T*>(this);
         }
         engine::DontDestroyOnLoad(gameObject());
     }
 
 private:
-    // A handle, not a pointer: once the hub dies (a fresh engine in the tests) the next instance registers again.
-    inline static engine::Ref<T> instance_;
+    // The running game's instance lives in its context, so a new Application starts with none. A handle, not a
+    // pointer: once the instance dies the next one registers again.
+    struct Registration {
+        engine::Ref<T> instance;
+    };
+    static engine::Ref<T>& Registered()
+    {
+        return engine::Context::Current(typeid(T).name()).template Get<Registration>().instance;
+    }
 };

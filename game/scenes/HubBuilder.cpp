@@ -266,6 +266,7 @@ GameManager& Build(const GameTables& tables)
     // The hub component goes last, so that its creation step finds every reference set.
     auto& manager = hub.AddComponent<GameManager>();
     manager.generalMethod = &general;
+    manager.generalCalls = &general;
     manager.mainCanvas = &canvas;
     manager.goldText = &gold;
     manager.goldInventoryText = inventoryParts.goldText;

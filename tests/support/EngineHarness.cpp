@@ -1,7 +1,5 @@
 #include "support/EngineHarness.h"
 
-#include "engine/storage/PersistentData.h"
-
 #include <cmath>
 
 namespace support {
@@ -13,8 +11,8 @@ EngineHarness::EngineHarness(std::uint64_t seed)
     options.headless = true;
     options.fixedDeltaSeconds = kFrame;
     options.seed = seed;
+    options.persistentDataPath = dataDir_.path();
     app_ = std::make_unique<engine::Application>(options);
-    engine::PersistentData::SetPath(dataDir_.path());
 }
 
 EngineHarness::~EngineHarness() { app_.reset(); }

@@ -1,26 +1,44 @@
 #include "game/core/inventory/DragSlot.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/inventory/Slot.h"
+
+#include <utility>
+
+namespace {
+/// The ghost of the running game, kept in its context.
+struct LiveGhost {
+    engine::Ref<DragSlot> ghost;
+};
+
+engine::Ref<DragSlot>& Live() { return engine::Context::Current("drag slot").Get<LiveGhost>().ghost; }
+} // namespace
+
+DragSlot* DragSlot::Instance() { return Live().Get(); }
 
 void DragSlot::Awake()
 {
-    if (instance && instance.Get() != this) {
+    engine::Ref<DragSlot>& live = Live();
+    if (live && live.Get() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance = this;
+    live = this;
 }
 
-bool DragSlot::IsDragging() { return instance && instance->slot; }
-
-void DragSlot::BeginDrag(Slot& from)
+bool DragSlot::IsDragging()
 {
-    slot = &from;
-    numberText = from.numberText;
+    const DragSlot* live = Instance();
+    return live != nullptr && live->slot;
+}
+
+void DragSlot::BeginDrag(engine::Ref<Slot> from, const std::string& sprite, engine::Ref<engine::Text> count)
+{
+    slot = std::move(from);
+    numberText = std::move(count);
     if (image) {
-        image->sprite = from.itemimage ? from.itemimage->sprite : std::string();
+        image->sprite = sprite;
         image->color.a = 1.0f;
     }
 }

@@ -7,12 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+
 class Slot;
 
 class DragSlot : public engine::Component {
 public:
-    /// The live ghost; a later DragSlot destroys its own object at creation.
-    inline static engine::Ref<DragSlot> instance;
+    /// The running game's live ghost, or nullptr; a later DragSlot destroys its own object at creation.
+    static DragSlot* Instance();
 
     /// The slot the drag under way started from, or none.
     engine::Ref<Slot> slot;
@@ -23,8 +25,8 @@ public:
 
     /// Whether a stack is being dragged now.
     static bool IsDragging();
-    /// Shows the icon of `from` at full alpha and remembers the slot.
-    void BeginDrag(Slot& from);
+    /// Shows `sprite`, the icon of the slot `from`, at full alpha and remembers the slot and its count text.
+    void BeginDrag(engine::Ref<Slot> from, const std::string& sprite, engine::Ref<engine::Text> count);
     /// Puts the ghost under the screen point (pixels, y down).
     void FollowPointer(engine::Vector2 screen);
     /// Hides the ghost and forgets the slot.

@@ -2,10 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/GeneralMethod.h"
 #include "game/core/data/Item.h"
 #include "game/core/inventory/DragSlot.h"
-#include "game/core/inventory/ItemMenu.h"
 
 #include <algorithm>
 #include <limits>
@@ -63,14 +61,10 @@ void Inventory::LoadToInven(int arrayNum, const std::string& itemID, int itemNum
         engine::Log::Warn("Inventory: count {} of {} for slot {} skipped", itemNum, itemID, arrayNum);
         return;
     }
-    const GeneralMethod* general = GameManager::HasInstance() ? GameManager::Instance().generalMethod.Get() : nullptr;
-    if (general != nullptr) {
-        for (const Item* entry : general->items) {
-            if (entry != nullptr && entry->itemID == itemID) {
-                slots[static_cast<size_t>(arrayNum)]->AddItem(entry, itemNum);
-                return;
-            }
-        }
+    const IGeneralMethod* general = GameManager::HasInstance() ? GameManager::Instance().generalCalls.Get() : nullptr;
+    if (const Item* entry = general != nullptr ? general->FindItem(itemID) : nullptr) {
+        slots[static_cast<size_t>(arrayNum)]->AddItem(entry, itemNum);
+        return;
     }
     engine::Log::Warn("Inventory: no catalogue item '{}'; slot {} left as it was", itemID, arrayNum);
 }

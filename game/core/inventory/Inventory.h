@@ -6,12 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/interfaces/IItemMenu.h"
 #include "game/core/inventory/Slot.h"
 
 #include <string>
 #include <vector>
-
-class ItemMenu;
 
 class Inventory : public engine::Component {
 public:
@@ -21,7 +20,7 @@ public:
     /// The grid's scroll view.
     engine::Ref<engine::ScrollRect> scrollbar;
     /// The item pop-up; the player inventory's is the one every slot of either grid uses.
-    engine::Ref<ItemMenu> itemMenu;
+    engine::Ref<IItemMenu> itemMenu;
 
     /// Adds `count` of `newItem`: onto the first slot holding the same item id, else into the first empty slot.
     /// A stack holds at most the int limit. Returns false, with a log line, when not all of it was placed: the

@@ -52,12 +52,12 @@ const std::vector<SaveWeaponModel>* BuiltWeapons()
     return DataManager::HasInstance() ? &DataManager::Instance().createWeapon : nullptr;
 }
 
+Inventory* PlayerInventory() { return GameManager::HasInstance() ? GameManager::Instance().inventory.Get() : nullptr; }
+
 void RefreshPlayerScrolling()
 {
-    if (GameManager::HasInstance()) {
-        if (Inventory* inventory = GameManager::Instance().inventory.Get()) {
-            inventory->RefreshVertical();
-        }
+    if (Inventory* inventory = PlayerInventory()) {
+        inventory->RefreshVertical();
     }
 }
 
@@ -108,6 +108,14 @@ void ItemMenu::OnDisable()
 }
 
 bool ItemMenu::IsShown() const { return gameObject().activeSelf(); }
+
+void ItemMenu::PlayerVertical(bool on)
+{
+    Inventory* inventory = PlayerInventory();
+    if (inventory != nullptr && inventory->scrollbar) {
+        inventory->scrollbar->vertical = on && inventory->IsVerticalAllowed();
+    }
+}
 
 void ItemMenu::PlayFx(int index)
 {

@@ -11,6 +11,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/interfaces/IItemMenu.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,7 @@ class Slot;
 class LocalizeView;
 class DropDownItem;
 
-class ItemMenu : public engine::Component {
+class ItemMenu : public engine::Component, public IItemMenu {
 public:
     /// Placed on the plus and minus buttons: a press starts counting up or down, held to repeat; the release
     /// stops it.
@@ -79,13 +80,14 @@ public:
     /// Fills the pop-up for `slot`, which holds `count` of `newItem`; arms Sell and Use for this opening.
     void SetItemData(Slot& slot, const Item* newItem, int count);
     /// Shows the pop-up at `worldPosition` filled for `slot` and tweens it open; ends when the tween does.
-    engine::Task<void> ItemMenuOpen(Slot& slot, engine::Vector3 worldPosition);
+    engine::Task<void> ItemMenuOpen(Slot& slot, engine::Vector3 worldPosition) override;
     /// Tweens the pop-up closed, then forgets the item and hides it.
-    void ItemMenuClose(bool isSoundPlay);
+    void ItemMenuClose(bool isSoundPlay) override;
     /// The close as an awaitable; ends once the pop-up is hidden (or a newer opening took over).
-    engine::Task<void> ItemMenuCloseTask(bool isSoundPlay);
+    engine::Task<void> ItemMenuCloseTask(bool isSoundPlay) override;
     /// Whether the pop-up is shown (also while it tweens).
-    bool IsShown() const;
+    bool IsShown() const override;
+    void PlayerVertical(bool on) override;
 
     // Buttons.
     void CloseButton();
@@ -108,7 +110,7 @@ public:
     /// The catalogue index (GameManager::weaponItem, and so DataManager::upgradeTM) of the chosen weapon, or -1.
     int WeaponSearch() const;
     engine::Routine ItemAddEvent(bool isAdd);
-    const Item* CheckItem() const { return item; }
+    const Item* CheckItem() const override { return item; }
 
 protected:
     void Start() override;

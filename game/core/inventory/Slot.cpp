@@ -6,9 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/data/Item.h"
+#include "game/core/interfaces/IItemMenu.h"
 #include "game/core/inventory/DragSlot.h"
-#include "game/core/inventory/Inventory.h"
-#include "game/core/inventory/ItemMenu.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,18 +27,12 @@ constexpr float kPlayerMenuOffsetX = -78.0f;
 constexpr float kLowSlotY = 220.0f;
 constexpr float kLowSlotRaise = 180.0f;
 
-Inventory* PlayerInventory()
+/// The pop-up of the player's inventory window, which every slot of either grid opens.
+IItemMenu* PlayerItemMenu()
 {
-    if (!GameManager::HasInstance()) {
-        return nullptr;
-    }
-    return GameManager::Instance().inventory.Get();
-}
-
-ItemMenu* PlayerItemMenu()
-{
-    Inventory* inventory = PlayerInventory();
-    return inventory != nullptr ? inventory->itemMenu.Get() : nullptr;
+    const engine::GameObject* window
+        = GameManager::HasInstance() ? GameManager::Instance().inventoryObj.Get() : nullptr;
+    return window != nullptr ? window->GetComponentInChildren<IItemMenu>(true) : nullptr;
 }
 
 /// The outermost canvas above `object`, whose rectangle is the screen in canvas units; nullptr when none.
@@ -158,7 +151,7 @@ void Slot::SetColor(float alpha)
 
 void Slot::ChangeSlot()
 {
-    DragSlot* drag = DragSlot::instance.Get();
+    DragSlot* drag = DragSlot::Instance();
     Slot* source = drag != nullptr ? drag->slot.Get() : nullptr;
     if (source == nullptr) {
         return;
@@ -175,20 +168,18 @@ void Slot::ChangeSlot()
 
 void Slot::Vertical(bool on)
 {
-    Inventory* inventory = PlayerInventory();
-    if (inventory == nullptr || !inventory->scrollbar) {
-        return;
+    if (IItemMenu* menu = PlayerItemMenu()) {
+        menu->PlayerVertical(on);
     }
-    inventory->scrollbar->vertical = on && inventory->IsVerticalAllowed();
 }
 
 void Slot::SlotButton()
 {
-    ItemMenu* menu = PlayerItemMenu();
+    IItemMenu* menu = PlayerItemMenu();
     const bool isShown = menu != nullptr && menu->IsShown();
     bool open = false;
     if (item != nullptr) {
-        open = !isShown || menu->item != item;
+        open = !isShown || menu->CheckItem() != item;
     } else if (!isShown) {
         return;
     }
@@ -210,7 +201,7 @@ engine::Vector2 Slot::ItemMenuPosition(
 
 engine::Task<void> Slot::ItemMenuWindow(bool open)
 {
-    ItemMenu* menu = PlayerItemMenu();
+    IItemMenu* menu = PlayerItemMenu();
     if (menu == nullptr) {
         co_return;
     }
@@ -223,20 +214,20 @@ engine::Task<void> Slot::ItemMenuWindow(bool open)
 
 void Slot::OnBeginDrag(engine::PointerEventData& eventData)
 {
-    DragSlot* drag = DragSlot::instance.Get();
+    DragSlot* drag = DragSlot::Instance();
     if (item != nullptr && drag != nullptr) {
-        drag->BeginDrag(*this);
+        drag->BeginDrag(this, itemimage ? itemimage->sprite : std::string(), numberText);
         drag->FollowPointer(eventData.position);
         Vertical(false);
     }
-    if (ItemMenu* menu = PlayerItemMenu(); menu != nullptr && menu->IsShown()) {
+    if (IItemMenu* menu = PlayerItemMenu(); menu != nullptr && menu->IsShown()) {
         menu->ItemMenuClose(true);
     }
 }
 
 void Slot::OnDrag(engine::PointerEventData& eventData)
 {
-    DragSlot* drag = DragSlot::instance.Get();
+    DragSlot* drag = DragSlot::Instance();
     if (item != nullptr && drag != nullptr && drag->slot.Get() == this) {
         drag->FollowPointer(eventData.position);
     }
@@ -244,7 +235,7 @@ void Slot::OnDrag(engine::PointerEventData& eventData)
 
 void Slot::OnDrop(engine::PointerEventData& /*eventData*/)
 {
-    DragSlot* drag = DragSlot::instance.Get();
+    DragSlot* drag = DragSlot::Instance();
     Slot* source = drag != nullptr ? drag->slot.Get() : nullptr;
     if (source == nullptr) {
         return;
@@ -274,13 +265,11 @@ void Slot::OnDrop(engine::PointerEventData& /*eventData*/)
 
 void Slot::OnEndDrag(engine::PointerEventData& /*eventData*/)
 {
-    DragSlot* drag = DragSlot::instance.Get();
+    DragSlot* drag = DragSlot::Instance();
     if (drag == nullptr || drag->slot.Get() != this) {
         return;
     }
     drag->EndDrag();
     // A drag that ended outside every slot gets its scrolling back here too.
-    if (Inventory* inventory = PlayerInventory()) {
-        inventory->RefreshVertical();
-    }
+    Vertical(true);
 }

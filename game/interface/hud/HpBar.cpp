@@ -10,19 +10,6 @@
 #include <algorithm>
 #include <utility>
 
-HpBar::Hook::Hook(std::string slotName, bool isErrorWhenEmpty)
-    : engine::Delegate<void(float)>(std::move(slotName))
-    , isErrorWhenEmpty_(isErrorWhenEmpty)
-{
-}
-
-void HpBar::Hook::Invoke(float value)
-{
-    if (!InvokeIfAny(value) && isErrorWhenEmpty_) {
-        engine::Log::Error("{}: no HP bar is enabled, the value {} is lost", name(), value);
-    }
-}
-
 void HpBar::OnEnable()
 {
     hpDamage.Add([this](float health) { SetHealth(health); }, this, Life());

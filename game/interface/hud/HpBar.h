@@ -1,5 +1,5 @@
 #pragma once
-// The home star's HP bar on the HUD: it serves the two static HP hooks while enabled, and its help and notice
+// The home star's HP bar on the HUD: it serves the two HP hooks while enabled, and its help and notice
 // buttons open and close the help window and the notice board.
 
 #include "engine/core/Component.h"
@@ -10,6 +10,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/core/HpHooks.h"
 
 #include <string>
 
@@ -18,22 +19,11 @@ class NoticeReader;
 
 class HpBar : public engine::Component {
 public:
-    /// A static float hook: multicast like any delegate slot, but invoking it with no handler does not fault.
-    /// With `isErrorWhenEmpty` such an invocation logs an error instead (it would lose the value).
-    class Hook : public engine::Delegate<void(float)> {
-    public:
-        Hook(std::string slotName, bool isErrorWhenEmpty);
-        void Invoke(float value);
-        void operator()(float value) { Invoke(value); }
-
-    private:
-        bool isErrorWhenEmpty_;
-    };
-
     /// Raised by GameManager::HpControl with the damage the star took during a wave; does nothing with no bar.
-    inline static Hook hpDamage{"HpBar.hpDamage", false};
+    /// The running game's hook (HpHooks), reached at every use.
+    static constexpr HpHooks::Name hpDamage{&HpHooks::hpDamage};
     /// Raised with the star's maximum HP when a save is applied and at every wave reset; logs an error with no bar.
-    inline static Hook setHpValue{"HpBar.setHpValue", true};
+    static constexpr HpHooks::Name setHpValue{&HpHooks::setHpValue};
 
     engine::Ref<engine::Slider> slider;
     /// Fill colours by the share of HP left (0 empty, 1 full).

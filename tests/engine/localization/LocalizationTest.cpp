@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskFrames.h"
+#include "support/TaskServices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ protected:
     }
 
     LogCapture log;
+    support::TaskServices services; // the table change completes the "initialised" event
     Localization localization;
 };
 

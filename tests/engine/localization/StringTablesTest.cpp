@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "game/core/Util.h"
+#include "support/TaskServices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,7 @@ TEST_F(ShippedStringTables, HoldEveryKeyTheDataTablesName)
 
 TEST_F(ShippedStringTables, AreWhatTheApplicationLoads)
 {
+    support::TaskServices services;
     Localization localization;
     localization.SetAvailableLocales(
         {{"English (en)", "en"}, {"Japanese (ja)", "ja"}, {"Korean (ko)", "ko"}, {"Spanish (es)", "es"}});

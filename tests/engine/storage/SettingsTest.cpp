@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include "engine/storage/FileStore.h"
+#include "support/EngineHarness.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -153,12 +154,12 @@ TEST(Settings, AFileThatIsMissingOrNotJsonIsAProblem)
 
 TEST(Settings, CurrentIsWhatWasLastSet)
 {
-    const Settings before = Settings::Current();
+    support::EngineHarness game;
+    EXPECT_EQ(Settings::Current().timeUrl, "") << "a fresh run asks no host";
     Settings chosen;
     chosen.timeUrl = "https://time.example/";
     Settings::SetCurrent(chosen);
     EXPECT_EQ(Settings::Current().timeUrl, "https://time.example/");
-    Settings::SetCurrent(before);
 }
 
 } // namespace

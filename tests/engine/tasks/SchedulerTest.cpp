@@ -268,13 +268,13 @@ TEST(SchedulerLifetime, DestroyingTheSchedulerDestroysEveryFrameItHolds)
         EXPECT_EQ(scheduler.PendingCount(), 5u);
         EXPECT_EQ(&Scheduler::Current(), &scheduler);
     }
+    Scheduler::SetCurrent(nullptr);
     // The held task ended as cancelled; its frame goes with the last handle.
     EXPECT_EQ(destroyed, 6);
     EXPECT_EQ(set.RunningCount(), 0u);
     EXPECT_TRUE(held->IsCancelled());
     held.reset();
     EXPECT_EQ(destroyed, 7);
-    EXPECT_EQ(Scheduler::Current().PendingCount(), 0u); // the fallback, not the destroyed one
     Clock::SetCurrent(nullptr);
 }
 

@@ -20,7 +20,11 @@ public:
         Scheduler::SetCurrent(&scheduler);
         clock.BeginFrame(kFrameSeconds);
     }
-    ~TaskFrames() override { Clock::SetCurrent(nullptr); }
+    ~TaskFrames() override
+    {
+        Scheduler::SetCurrent(nullptr);
+        Clock::SetCurrent(nullptr);
+    }
 
 protected:
     static constexpr float kFrameSeconds = 0.02f;

@@ -3,6 +3,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "support/TaskServices.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
     /// Frames of 0.02 s until `seconds` have passed: the frame on which a tween of that length ends.
     static int FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame - 1e-4)); }
 
+    support::TaskServices services; // awaiters released by a tween's end resume through the scheduler
     engine::TweenManager tweens;
 };
 

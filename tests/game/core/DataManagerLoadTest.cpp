@@ -2,6 +2,7 @@
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Settings.h"
 #include "game/core/DataManager.h"
+#include "game/core/GeneralMethod.h"
 #include "game/core/data/CreatedWeaponInfo.h"
 #include "game/core/data/Item.h"
 #include "game/core/inventory/Inventory.h"

@@ -258,9 +258,9 @@ TEST_F(SavedGame, TheLoadedBankGridIsWrittenWithEverySave)
     }
     h.Step();
     bank.slots[2]->AddItem(CatalogueItem("copper"), 9);
-    DataManager::bankInventory = &bank;
+    DataManager::Instance().bankInventory = &bank;
     ASSERT_EQ(Save(), std::optional<bool>(true));
-    DataManager::bankInventory = nullptr;
+    DataManager::Instance().bankInventory = nullptr;
     EXPECT_EQ(ReadJson(File("bank.json")),
         Json::parse(R"({"invenItemID": ["copper"], "invenArrayNumber": [2], "invenItemNumber": [9]})"));
 }

@@ -79,6 +79,7 @@ protected:
         gm.isSpeedState = true;
         engine::GameObject& general = engine::GameObject::Create("GeneralMethod", &root.transform());
         gm.generalMethod = &general.AddComponent<GeneralMethod>();
+        gm.generalCalls = gm.generalMethod.Get();
 
         engine::GameObject& hud = engine::GameObject::Create("HUD", &root.transform());
         canvas = &hud.AddComponent<engine::Canvas>();

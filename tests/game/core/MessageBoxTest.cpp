@@ -4,6 +4,7 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/localization/LocalizedText.h"
 #include "game/core/GameManager.h"
+#include "game/core/GeneralMethod.h"
 #include "game/core/LocalizeView.h"
 #include "support/GameHarness.h"
 

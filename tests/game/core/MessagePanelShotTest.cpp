@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "game/core/GameManager.h"
+#include "game/core/GeneralMethod.h"
 #include "game/core/MessageBox.h"
 #include "support/GameHarness.h"
 #include "support/ShotImage.h"

@@ -42,7 +42,7 @@ protected:
     GameManager& hub() { return game.Hub(); }
     Inventory& player() { return *hub().inventory; }
     Slot& slot(int index) { return *player().slots.at(static_cast<size_t>(index)); }
-    ItemMenu& menu() { return *player().itemMenu; }
+    ItemMenu& menu() { return dynamic_cast<ItemMenu&>(*player().itemMenu); }
     engine::NullAudio& sounds() { return *engine::Audio::Current().recorder(); }
 
     const Item* ItemById(const std::string& id) const

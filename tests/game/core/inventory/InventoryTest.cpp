@@ -226,7 +226,7 @@ TEST_F(InventoryDrag, DroppingOnASlotMovesSwapsOrMergesThroughTheEventSystem)
         EXPECT_EQ(SeenIn(target), c.targetAfter);
         EXPECT_FALSE(DragSlot::IsDragging());
         EXPECT_TRUE(player().scrollbar->vertical);
-        EXPECT_EQ(DragSlot::instance->image->color.a, 0.0f) << "the ghost is hidden again";
+        EXPECT_EQ(DragSlot::Instance()->image->color.a, 0.0f) << "the ghost is hidden again";
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(InventoryDrag, ADragEndingOutsideEverySlotChangesNothingAndGivesScrolling
     const engine::Vector2 from = ScreenCentre(slot(0).gameObject());
     DragAndHold(from, {640.0f, 700.0f});
     EXPECT_FALSE(player().scrollbar->vertical);
-    EXPECT_EQ(DragSlot::instance->image->sprite, "item_ruby");
+    EXPECT_EQ(DragSlot::Instance()->image->sprite, "item_ruby");
     Release({640.0f, 700.0f});
     EXPECT_EQ(SeenIn(slot(0)), (Seen{"ruby", 4, "4"}));
     EXPECT_TRUE(player().scrollbar->vertical);

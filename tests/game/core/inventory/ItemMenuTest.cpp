@@ -1,5 +1,6 @@
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "game/core/GeneralMethod.h"
 #include "game/core/LocalizeView.h"
 #include "game/core/inventory/DropDownItem.h"
 
