@@ -49,11 +49,11 @@ drag 810 373 810 290 0.4
 wait 0.3
 tap 725 290
 wait 0.6
-tap 600 397
+tap 627 397
 wait 0.1
-tap 600 397
+tap 627 397
 wait 0.1
-tap 520 549
+tap 547 549
 wait 0.8
 logpos Main Camera
 screenshot $dir/run/sold.png

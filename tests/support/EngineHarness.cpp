@@ -4,7 +4,7 @@
 
 namespace support {
 
-EngineHarness::EngineHarness(std::uint64_t seed)
+EngineHarness::EngineHarness(std::uint64_t seed, std::optional<engine::Settings> settings)
 {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
     engine::ApplicationOptions options;
@@ -12,6 +12,7 @@ EngineHarness::EngineHarness(std::uint64_t seed)
     options.fixedDeltaSeconds = kFrame;
     options.seed = seed;
     options.persistentDataPath = dataDir_.path();
+    options.settings = std::move(settings);
     app_ = std::make_unique<engine::Application>(options);
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace support {
 
@@ -15,7 +16,8 @@ class EngineHarness {
 public:
     static constexpr float kFrame = 0.02f;
 
-    explicit EngineHarness(std::uint64_t seed = 1234);
+    /// `settings` are in force from the application's start (the defaults of a fresh `engine::Settings` when absent).
+    explicit EngineHarness(std::uint64_t seed = 1234, std::optional<engine::Settings> settings = {});
     virtual ~EngineHarness();
 
     engine::Application& app() { return *app_; }

@@ -5,6 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/tasks/Task.h"
 
+namespace engine {
+class RectTransform;
+}
 struct Item;
 class Slot;
 
@@ -13,6 +16,8 @@ public:
     virtual ~IItemMenu() = default;
     /// Whether the pop-up shows now.
     virtual bool IsShown() const = 0;
+    /// Its rectangle on the canvas, where the slots place it; nullptr when it has none.
+    virtual const engine::RectTransform* MenuRect() const = 0;
     /// The item it shows, or nullptr.
     virtual const Item* CheckItem() const = 0;
     /// Opens the pop-up for `slot` at `worldPosition` (world units of the canvas); ends when its tween does.

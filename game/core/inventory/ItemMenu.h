@@ -87,6 +87,7 @@ public:
     engine::Task<void> ItemMenuCloseTask(bool isSoundPlay) override;
     /// Whether the pop-up is shown (also while it tweens).
     bool IsShown() const override;
+    const engine::RectTransform* MenuRect() const override { return engine::RectTransform::Of(gameObject()); }
     void PlayerVertical(bool on) override;
 
     // Buttons.

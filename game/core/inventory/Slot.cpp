@@ -49,13 +49,13 @@ const engine::Canvas* RootCanvas(const engine::GameObject& object)
 
 /// The world position for the pop-up's pivot when it opens at `slot`, worked out in canvas units, so that the
 /// offsets and the screen's edges mean the same at every resolution.
-engine::Vector3 MenuWorldPosition(const Slot& slot, const ItemMenu& menu)
+engine::Vector3 MenuWorldPosition(const Slot& slot, const IItemMenu& menu)
 {
     const engine::Vector3 slotWorld = slot.transform().Position();
     const engine::Canvas* canvas = RootCanvas(slot.gameObject());
     const engine::RectTransform* canvasRect
         = canvas != nullptr ? engine::RectTransform::Of(canvas->gameObject()) : nullptr;
-    const engine::RectTransform* menuRect = engine::RectTransform::Of(menu.gameObject());
+    const engine::RectTransform* menuRect = menu.MenuRect();
     if (canvasRect == nullptr || menuRect == nullptr) {
         engine::Log::Error(
             "The item pop-up of slot '{}' is not on a canvas; it opens over the slot", slot.gameObject().name);

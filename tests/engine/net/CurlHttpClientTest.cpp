@@ -292,22 +292,6 @@ TEST_F(CurlHttpClientTest, ShuttingTheClientDownCancelsRequestsUnderWay)
     EXPECT_EQ(response->failure, HttpFailure::Cancelled);
 }
 
-/// Puts `settings` in force for its lifetime, then the ones before.
-class SettingsInForce {
-public:
-    explicit SettingsInForce(Settings settings)
-        : before_(Settings::Current())
-    {
-        Settings::SetCurrent(std::move(settings));
-    }
-    ~SettingsInForce() { Settings::SetCurrent(before_); }
-    SettingsInForce(const SettingsInForce&) = delete;
-    SettingsInForce& operator=(const SettingsInForce&) = delete;
-
-private:
-    Settings before_;
-};
-
 TEST(CurlHttpClientSettings, ALocalServerIsTrustedOnlyThroughTheSettingsCaFile)
 {
     support::TempDir folder;
@@ -330,8 +314,7 @@ TEST(CurlHttpClientSettings, ALocalServerIsTrustedOnlyThroughTheSettingsCaFile)
         if (!isTrusted) {
             settings.caFile.clear();
         }
-        const SettingsInForce inForce(settings);
-        support::EngineHarness game;
+        support::EngineHarness game(1234, settings);
         std::optional<HttpResponse> response;
         const Task<void> waiting = Capture(game.app().http.Get(settings.timeUrl), response);
         const auto deadline = std::chrono::steady_clock::now() + 10s;

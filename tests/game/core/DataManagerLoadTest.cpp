@@ -640,17 +640,13 @@ TEST(DataManagerLoad, ASaveAskedForDuringTheLoadWaitsForItAndLosesNothing)
 
 TEST(DataManagerLoad, ASaveFileAboveTheSizeCapIsUnreadableAndItsBackupIsRestored)
 {
-    // Settings are process-wide: put them back however the test ends.
-    struct SettingsGuard {
-        engine::Settings saved = engine::Settings::Current();
-        ~SettingsGuard() { engine::Settings::SetCurrent(saved); }
-    } guard;
-    engine::Settings capped = guard.saved;
-    capped.saveFileMaxBytes = 65536;
-    engine::Settings::SetCurrent(capped);
     const std::string big = Text(Edited([](JsonData& d) { d.userLanguage = std::string(70000, 'x'); }));
-
-    LoadedGame g({{"database.json", big}, {"database.json.bak", Text(SavedPlayer())}});
+    // The cap is in force before the load starts; the settings end with the run.
+    LoadedGame g({{"database.json", big}, {"database.json.bak", Text(SavedPlayer())}}, false, [](const fs::path&) {
+        engine::Settings capped = engine::Settings::Current();
+        capped.saveFileMaxBytes = 65536;
+        engine::Settings::SetCurrent(capped);
+    });
     ASSERT_TRUE(g.isFinished);
     ExpectSavedPlayer(g);
     EXPECT_TRUE(g.h.log().Contains("more than the 65536 allowed"));
