@@ -1,7 +1,9 @@
 # Common commands. `make run` builds and starts the game; `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run release dev test bench fuzz format tidy clean
+SOURCES = find engine game app tests bench fuzz \( -name '*.h' -o -name '*.cpp' \)
+
+.PHONY: run release dev test test-sanitize test-release format-check bench fuzz format tidy clean
 
 run: release
 	./build/release/orveil
@@ -14,10 +16,21 @@ dev:
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-test:
+# Every test, in the sanitizer build and in the Release build players run; formatting first.
+test: format-check test-sanitize test-release
+
+test-sanitize:
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
+
+test-release:
+	cmake --preset ci-release
+	cmake --build --preset ci-release -j $(JOBS)
+	ctest --preset ci-release -j $(JOBS)
+
+format-check:
+	$(SOURCES) | xargs clang-format --dry-run -Werror
 
 bench:
 	cmake --preset release -DORVEIL_BENCH=ON
@@ -45,7 +58,7 @@ fuzz:
 	done
 
 format:
-	find engine game app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
 
 tidy:
 	cmake --preset dev
