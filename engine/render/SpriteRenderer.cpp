@@ -53,16 +53,7 @@ Bounds SpriteRenderer::bounds() const
     }
     const Vector2 c = CentreOffset(drawSize);
     const Vector2 h = drawSize * 0.5f;
-    const Vector3 corners[] = {transform().TransformPoint({c.x - h.x, c.y - h.y, 0}),
-        transform().TransformPoint({c.x + h.x, c.y - h.y, 0}), transform().TransformPoint({c.x - h.x, c.y + h.y, 0}),
-        transform().TransformPoint({c.x + h.x, c.y + h.y, 0})};
-    Vector3 lo = corners[0];
-    Vector3 hi = corners[0];
-    for (const Vector3& p : corners) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), lo.z};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), hi.z};
-    }
-    return Bounds::FromMinMax(lo, hi);
+    return LocalRectBounds({c.x - h.x, c.y - h.y}, {c.x + h.x, c.y + h.y});
 }
 
 void SpriteRenderer::Draw(RenderContext& context, const Camera& camera)

@@ -22,6 +22,19 @@ int WorldRenderer::SortingLayerValue() const { return SortingLayers::ValueOf(sor
 
 Bounds WorldRenderer::bounds() const { return Bounds{transform().Position(), Vector3{}}; }
 
+Bounds WorldRenderer::LocalRectBounds(Vector2 lo, Vector2 hi) const
+{
+    const Vector3 corners[] = {transform().TransformPoint({lo.x, lo.y, 0}), transform().TransformPoint({hi.x, lo.y, 0}),
+        transform().TransformPoint({lo.x, hi.y, 0}), transform().TransformPoint({hi.x, hi.y, 0})};
+    Vector3 min = corners[0];
+    Vector3 max = corners[0];
+    for (const Vector3& p : corners) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), min.z};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), max.z};
+    }
+    return Bounds::FromMinMax(min, max);
+}
+
 std::vector<WorldRenderer*>& WorldRenderer::EnabledList()
 {
     static std::vector<WorldRenderer*> renderers;

@@ -47,6 +47,9 @@ public:
     static std::vector<WorldRenderer*> InDrawingOrder();
 
 protected:
+    /// The world-space box around the local rectangle [lo, hi] at depth 0, as this object's transform places it.
+    Bounds LocalRectBounds(Vector2 lo, Vector2 hi) const;
+
     /// Subclasses that override these call the base first.
     void OnEnable() override;
     void OnDisable() override;

@@ -107,15 +107,7 @@ Bounds TilemapRenderer::bounds() const
     const Vector2 size = map->cellSize();
     const Vector3 lo = Grid::CellToLocal(cells.min(), size);
     const Vector3 hi = Grid::CellToLocal(cells.max(), size);
-    const Vector3 corners[] = {transform().TransformPoint({lo.x, lo.y, 0}), transform().TransformPoint({hi.x, lo.y, 0}),
-        transform().TransformPoint({lo.x, hi.y, 0}), transform().TransformPoint({hi.x, hi.y, 0})};
-    Vector3 min = corners[0];
-    Vector3 max = corners[0];
-    for (const Vector3& p : corners) {
-        min = {std::min(min.x, p.x), std::min(min.y, p.y), min.z};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y), max.z};
-    }
-    return Bounds::FromMinMax(min, max);
+    return LocalRectBounds(lo.xy(), hi.xy());
 }
 
 void TilemapRenderer::Draw(RenderContext& context, const Camera& camera)

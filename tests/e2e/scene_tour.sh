@@ -3,6 +3,7 @@
 # scene and back to the main scene, and the log holds no fault and no error line.
 set -euo pipefail
 orveil="$1"
+source_dir="$2"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -46,50 +47,15 @@ if grep -E "Fault|\[error\]|\[critical\]" "$log"; then
 fi
 
 # The marker at world (-6, 3) is at screen (240, 160) of the 1280x720 shot: its cyan ring and sparks appear there.
-python3 - "$dir/before.png" "$dir/tap.png" <<'PY'
-import struct, sys, zlib
-
-def pixels(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
-    at, idat, width, height, channels = 8, b"", 0, 0, 0
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8, "8-bit shots expected"
-            channels = {2: 3, 6: 4}[colour]
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
-    raw, stride, rows, prev = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = prev[i], prev[i - channels] if i >= channels else 0
-            if kind == 1: line[i] = (line[i] + left) & 255
-            elif kind == 2: line[i] = (line[i] + up) & 255
-            elif kind == 3: line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append(line)
-        prev = line
-    return rows, channels
+python3 - "$source_dir/tests/e2e" "$dir/before.png" "$dir/tap.png" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from pngpixels import pixels, count
 
 def cyan(path):
-    rows, channels = pixels(path)
-    count = 0
-    for y in range(120, 200):
-        for x in range(200, 280):
-            r, g, b = rows[y][x * channels:x * channels + 3]
-            count += 1 if b > 190 and g > 170 and r < g else 0
-    return count
+    return count(pixels(path), 200, 120, 280, 200, lambda r, g, b: b > 190 and g > 170 and r < g)
 
-before, after = cyan(sys.argv[1]), cyan(sys.argv[2])
+before, after = cyan(sys.argv[2]), cyan(sys.argv[3])
 if after < before + 60:
     sys.exit(f"no tap marker at the tapped point: {before} cyan pixels before, {after} after")
 PY
