@@ -12,7 +12,9 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -176,13 +178,27 @@ struct CurlHttpClient::Transfer {
     }
 };
 
+/// The transfers live on a network thread of their own: TLS handshakes, certificate checks and the parse of the
+/// trust store never run inside a frame. The main loop only hands new transfers over and collects ended ones.
 struct CurlHttpClient::Impl {
     CURLM* multi = nullptr;
-    /// TLS sessions kept between requests, so a host asked again resumes its session instead of sending and
-    /// verifying its whole certificate chain on the main loop once more.
+    /// TLS sessions kept between requests, so a host asked again resumes its session. Used by the network
+    /// thread only.
     CURLSH* share = nullptr;
-    std::vector<std::shared_ptr<Transfer>> active;
     std::filesystem::path caFile;
+
+    /// Started and not yet handed to their awaiters (main thread only).
+    std::vector<std::shared_ptr<Transfer>> inFlight;
+
+    std::mutex mutex;
+    std::condition_variable ended; ///< told whenever a transfer joins `finished`
+    std::vector<std::shared_ptr<Transfer>> incoming; ///< made on the main loop, not yet added to `multi`
+    std::vector<std::shared_ptr<Transfer>> finished; ///< ended on the network thread, not yet handed over
+    bool isStopping = false;
+
+    /// Network thread only: the transfers `multi` is moving.
+    std::vector<std::shared_ptr<Transfer>> running;
+    std::thread worker;
 
     /// A transfer already ended with `failure`, for requests that never reach the network.
     static std::shared_ptr<Transfer> Refused(HttpFailure failure, std::string text)
@@ -203,7 +219,7 @@ struct CurlHttpClient::Impl {
         if (scheme != "https" && !(scheme == "http" && options.isPlainHttpAllowed)) {
             return Refused(HttpFailure::BadUrl, fmt::format("only https addresses are allowed: {}", url));
         }
-        if (multi == nullptr) {
+        if (multi == nullptr || !worker.joinable()) {
             return Refused(HttpFailure::Network, "the network library did not start");
         }
         auto transfer = std::make_shared<Transfer>();
@@ -224,8 +240,8 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         // libcurl keeps the parsed trust store for later requests only when no CA folder is set, and Debian's
-        // sets one by default: the bundle would be parsed again inside a frame for every request. The folder
-        // holds the same certificates as the bundle, and a caFile must replace the system's trust, not add to it.
+        // sets one by default: the bundle would be parsed again for every request. The folder holds the same
+        // certificates as the bundle, and a caFile must replace the system's trust, not add to it.
         if (!caFile.empty()) {
             curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
             curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
@@ -243,10 +259,6 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        if (share != nullptr) {
-            curl_easy_setopt(easy, CURLOPT_SHARE, share);
-        }
         for (const HttpHeader& header : options.headers) {
             const std::string line = header.name + ": " + header.value;
             transfer->requestHeaders = curl_slist_append(transfer->requestHeaders, line.c_str());
@@ -254,22 +266,19 @@ struct CurlHttpClient::Impl {
         if (transfer->requestHeaders != nullptr) {
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->requestHeaders);
         }
-        if (const CURLMcode code = curl_multi_add_handle(multi, easy); code != CURLM_OK) {
-            return Refused(HttpFailure::Network, curl_multi_strerror(code));
+        inFlight.push_back(transfer);
+        {
+            const std::lock_guard lock(mutex);
+            incoming.push_back(transfer);
         }
-        active.push_back(transfer);
+        curl_multi_wakeup(multi);
         return transfer;
     }
 
-    void Finish(CURL* easy, CURLcode code)
+    /// Network thread: the answer or failure of an ended transfer, then its hand-over.
+    void Finish(const std::shared_ptr<Transfer>& transfer, CURLcode code)
     {
-        const auto it = std::find_if(
-            active.begin(), active.end(), [easy](const std::shared_ptr<Transfer>& t) { return t->easy == easy; });
-        if (it == active.end()) {
-            return;
-        }
-        std::shared_ptr<Transfer> transfer = *it;
-        active.erase(it);
+        CURL* easy = transfer->easy;
         curl_multi_remove_handle(multi, easy);
         // The handle may outlive the client in its awaiter, so it lets go of the shared sessions now.
         curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
@@ -290,7 +299,59 @@ struct CurlHttpClient::Impl {
             }
             response = HttpResponse::Failed(failure, std::move(text));
         }
-        transfer->done.Set();
+        const std::lock_guard lock(mutex);
+        finished.push_back(transfer);
+        ended.notify_all();
+    }
+
+    /// Network thread: adds what the main loop handed over, moves every transfer on, and sleeps until a socket,
+    /// a libcurl timer or a new request wakes it.
+    void Run()
+    {
+        std::vector<std::shared_ptr<Transfer>> taken;
+        for (;;) {
+            {
+                const std::lock_guard lock(mutex);
+                if (isStopping) {
+                    return;
+                }
+                taken.swap(incoming);
+            }
+            for (std::shared_ptr<Transfer>& transfer : taken) {
+                if (share != nullptr) {
+                    curl_easy_setopt(transfer->easy, CURLOPT_SHARE, share);
+                }
+                curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, transfer.get());
+                if (const CURLMcode code = curl_multi_add_handle(multi, transfer->easy); code != CURLM_OK) {
+                    transfer->response = HttpResponse::Failed(HttpFailure::Network, curl_multi_strerror(code));
+                    curl_easy_setopt(transfer->easy, CURLOPT_SHARE, nullptr);
+                    const std::lock_guard lock(mutex);
+                    finished.push_back(std::move(transfer));
+                    ended.notify_all();
+                    continue;
+                }
+                running.push_back(std::move(transfer));
+            }
+            taken.clear();
+            int stillRunning = 0;
+            if (const CURLMcode code = curl_multi_perform(multi, &stillRunning); code != CURLM_OK) {
+                Log::Error("The network transfers failed to move on: {}", curl_multi_strerror(code));
+            }
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) {
+                    continue;
+                }
+                const auto it = std::find_if(running.begin(), running.end(),
+                    [easy = message->easy_handle](const std::shared_ptr<Transfer>& t) { return t->easy == easy; });
+                if (it != running.end()) {
+                    const std::shared_ptr<Transfer> transfer = *it;
+                    running.erase(it);
+                    Finish(transfer, message->data.result);
+                }
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
     }
 };
 
@@ -301,6 +362,7 @@ CurlHttpClient::CurlHttpClient()
     impl_->multi = curl_multi_init();
     if (impl_->multi == nullptr) {
         Log::Error("The network library gave no transfer set; every request will fail");
+        return;
     }
     impl_->share = curl_share_init();
     if (impl_->share != nullptr
@@ -308,17 +370,35 @@ CurlHttpClient::CurlHttpClient()
         curl_share_cleanup(impl_->share);
         impl_->share = nullptr;
     }
+    impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 
 CurlHttpClient::~CurlHttpClient()
 {
-    for (const std::shared_ptr<Transfer>& transfer : impl_->active) {
+    if (impl_->worker.joinable()) {
+        {
+            const std::lock_guard lock(impl_->mutex);
+            impl_->isStopping = true;
+        }
+        curl_multi_wakeup(impl_->multi);
+        impl_->worker.join();
+    }
+    // The network thread is gone: what it still ran and what was never added end as cancelled; what ended is
+    // handed over as it ended.
+    for (const std::shared_ptr<Transfer>& transfer : impl_->running) {
         curl_multi_remove_handle(impl_->multi, transfer->easy);
-        curl_easy_setopt(transfer->easy, CURLOPT_SHARE, nullptr);
-        transfer->response = HttpResponse::Failed(HttpFailure::Cancelled, "the HTTP client was shut down");
+    }
+    for (const std::shared_ptr<Transfer>& transfer : impl_->inFlight) {
+        const bool hasEnded
+            = std::find(impl_->finished.begin(), impl_->finished.end(), transfer) != impl_->finished.end();
+        if (!hasEnded) {
+            curl_easy_setopt(transfer->easy, CURLOPT_SHARE, nullptr);
+            transfer->response = HttpResponse::Failed(HttpFailure::Cancelled, "the HTTP client was shut down");
+        }
         transfer->done.Set();
     }
-    impl_->active.clear();
+    impl_->inFlight.clear();
+    impl_->running.clear();
     if (impl_->multi != nullptr) {
         curl_multi_cleanup(impl_->multi);
     }
@@ -341,51 +421,36 @@ Task<HttpResponse> CurlHttpClient::Get(std::string url, HttpRequestOptions optio
 
 void CurlHttpClient::Poll()
 {
-    if (impl_->active.empty()) {
+    if (impl_->inFlight.empty()) {
         return;
     }
-    int running = 0;
-    if (const CURLMcode code = curl_multi_perform(impl_->multi, &running); code != CURLM_OK) {
-        Log::Error("The network transfers failed to move on: {}", curl_multi_strerror(code));
+    std::vector<std::shared_ptr<Transfer>> ended;
+    {
+        const std::lock_guard lock(impl_->mutex);
+        ended.swap(impl_->finished);
     }
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
-        if (message->msg == CURLMSG_DONE) {
-            impl_->Finish(message->easy_handle, message->data.result);
-        }
+    for (const std::shared_ptr<Transfer>& transfer : ended) {
+        std::erase(impl_->inFlight, transfer);
+        transfer->done.Set();
     }
 }
 
 bool CurlHttpClient::WaitForRequestsInFlight()
 {
-    if (impl_->active.empty() || impl_->multi == nullptr) {
+    if (impl_->inFlight.empty()) {
         return true;
     }
     auto deadline = std::chrono::steady_clock::time_point::min();
-    for (const std::shared_ptr<Transfer>& transfer : impl_->active) {
+    for (const std::shared_ptr<Transfer>& transfer : impl_->inFlight) {
         deadline = std::max(deadline, transfer->waitDeadline);
     }
-    for (;;) {
-        int running = 0;
-        if (const CURLMcode code = curl_multi_perform(impl_->multi, &running); code != CURLM_OK) {
-            Log::Error("The network transfers failed to move on: {}", curl_multi_strerror(code));
-            return false;
-        }
-        if (running == 0) {
-            return true;
-        }
-        const auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) {
-            return false;
-        }
-        // libcurl wakes earlier when a socket is ready or one of its own timers is due.
-        const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
-        curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(waitMs, 100)), nullptr);
-    }
+    std::unique_lock lock(impl_->mutex);
+    // Every transfer in flight has ended once each of them waits in `finished`.
+    return impl_->ended.wait_until(lock, deadline, [this] { return impl_->finished.size() >= impl_->inFlight.size(); });
 }
 
 void CurlHttpClient::SetCaFile(std::filesystem::path pemFile) { impl_->caFile = std::move(pemFile); }
 
-std::size_t CurlHttpClient::ActiveCount() const { return impl_->active.size(); }
+std::size_t CurlHttpClient::ActiveCount() const { return impl_->inFlight.size(); }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The real HTTP client: libcurl's multi interface, moved on once a frame from the main loop.
+// The real HTTP client: libcurl's multi interface on a network thread, handed over once a frame to the main loop.
 
 #include "engine/net/HttpClient.h"
 
@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Runs every request of the game side by side on one libcurl multi handle. Nothing blocks: Poll moves the
-/// transfers on and hands finished ones to their awaiters. Main thread only.
+/// Runs every request of the game side by side on one libcurl multi handle, moved on by a network thread of its
+/// own, so no handshake or certificate check runs inside a frame. Nothing blocks the main loop: Poll hands ended
+/// transfers to their awaiters. Called from the main thread only.
 class CurlHttpClient final : public HttpClient {
 public:
     CurlHttpClient();
@@ -21,12 +22,12 @@ public:
 
     Task<HttpResponse> Get(std::string url, HttpRequestOptions options = {}) override;
 
-    /// Moves the transfers on and completes those that ended; their awaiters resume at the scheduler's next
-    /// Tick. The Application calls it once a frame, just before its scheduler step.
+    /// Completes the transfers that ended; their awaiters resume at the scheduler's next Tick. The Application calls it
+    /// once a frame, just before its scheduler step.
     void Poll();
 
-    /// Moves the transfers on, blocking until each one ends or reaches its connect or total limit; the ended ones
-    /// are handed over at the next Poll.
+    /// Blocks until each transfer in flight ends or passes its total limit (plus a second of slack); the ended
+    /// ones are handed over at the next Poll.
     bool WaitForRequestsInFlight() override;
 
     /// Trusts only the certificates in this PEM file, for requests started from now on (the settings' `caFile`,
