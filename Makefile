@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 SOURCES = find engine game app tests bench fuzz \( -name '*.h' -o -name '*.cpp' \)
 
-.PHONY: run release dev test test-sanitize test-release format-check bench fuzz format tidy clean
+.PHONY: run release dev test test-sanitize test-release test-thread format-check bench fuzz format tidy clean
 
 run: release
 	./build/release/orveil
@@ -16,8 +16,9 @@ dev:
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-# Every test, in the sanitizer build and in the Release build players run; formatting first.
-test: format-check test-sanitize test-release
+# Every test, in the sanitizer build and in the Release build players run, and the unit tests under
+# ThreadSanitizer; formatting first.
+test: format-check test-sanitize test-release test-thread
 
 test-sanitize:
 	cmake --preset ci
@@ -28,6 +29,11 @@ test-release:
 	cmake --preset ci-release
 	cmake --build --preset ci-release -j $(JOBS)
 	ctest --preset ci-release -j $(JOBS)
+
+test-thread:
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/orveil_tests --gtest_brief=1
 
 format-check:
 	$(SOURCES) | xargs clang-format --dry-run -Werror
