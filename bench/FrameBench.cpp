@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tween/Tweens.h"
-#include "support/AllocationCounter.h"
+#include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,14 +51,7 @@ void BM_FrameWithTenThousandObjects(benchmark::State& state)
         app.Frame(0.02f);
     }
 
-    std::int64_t frames = 0;
-    const std::int64_t before = bench::Allocations();
-    for (auto _ : state) {
-        app.Frame(0.02f);
-        ++frames;
-    }
-    const std::int64_t after = bench::Allocations();
-    state.counters["allocs_per_frame"] = static_cast<double>(after - before) / static_cast<double>(frames);
+    bench::MeasureSteadyFrames(state, [&app] { app.Frame(0.02f); });
     state.counters["objects"] = static_cast<double>(state.range(0));
 }
 

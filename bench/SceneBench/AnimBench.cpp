@@ -7,7 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "support/AllocationCounter.h"
+#include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,16 +120,7 @@ void BM_AnimatorsAndADirector(benchmark::State& state)
         app.Frame(0.02f);
     }
 
-    std::int64_t frames = 0;
-    const std::int64_t before = bench::Allocations();
-    for (auto _ : state) {
-        app.Frame(0.02f);
-        ++frames;
-    }
-    const std::int64_t allocations = bench::Allocations() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["share_of_20ms_frame"] = benchmark::Counter(
-        static_cast<double>(frames) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::MeasureSteadyFrames(state, [&app] { app.Frame(0.02f); });
     if (director == nullptr || director->state() != engine::PlayableDirector::PlayState::Playing) {
         state.SkipWithError("the director is not playing");
     }

@@ -9,7 +9,7 @@
 #include "engine/storage/PersistentData.h"
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
-#include "support/AllocationCounter.h"
+#include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,20 +71,11 @@ void BM_MainSceneSteadyFrame(benchmark::State& state)
         app.Frame(kFrameSeconds);
     }
 
-    std::int64_t frames = 0;
-    const std::int64_t allocationsBefore = bench::Allocations();
     const std::int64_t passesBefore = app.eventSystem.layoutPassCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        app.Frame(kFrameSeconds);
-        ++frames;
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const auto perFrame = [frames](double total) { return total / static_cast<double>(frames); };
-    state.counters["frame_ratio"] = perFrame(spent.count()) / kFrameSeconds;
-    state.counters["allocs_per_frame"] = perFrame(static_cast<double>(bench::Allocations() - allocationsBefore));
+    const std::int64_t frames = bench::MeasureSteadyFrames(
+        state, [&app] { app.Frame(kFrameSeconds); }, kFrameSeconds);
     state.counters["layout_passes_per_frame"]
-        = perFrame(static_cast<double>(app.eventSystem.layoutPassCount() - passesBefore));
+        = static_cast<double>(app.eventSystem.layoutPassCount() - passesBefore) / static_cast<double>(frames);
 
     // The scenes go while the fake still answers, then the application's own client is current again.
     app.scenes.DestroyEverything();
