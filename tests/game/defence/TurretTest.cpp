@@ -1,7 +1,12 @@
+#include "game/core/EnemyPool.h"
 #include "game/core/data/DefenseTower.h"
 #include "game/defence/CannonBarre.h"
+#include "game/defence/CreateWeaponState.h"
 #include "game/defence/GunBarre.h"
+#include "game/defence/LaserGun.h"
+#include "game/defence/RobotMissile.h"
 #include "game/defence/VulcanGun.h"
+#include "game/scenes/WeaponTemplates.h"
 
 #include "DefenceFixture.h"
 #include <gtest/gtest.h>
@@ -235,6 +240,65 @@ TEST_F(TurretTest, WithNoShipInRangeTheBarrelRestsAndFiresNothing)
     EXPECT_FALSE(barrel.target);
     EXPECT_NEAR(barrel.transform().localEulerAngles.z, 18.0f, 0.5f);
     EXPECT_TRUE(far.hits.empty());
+}
+
+TEST_F(TurretTest, ALaserBeamDamagesTheShipAndAMissileOnItsWayOncePerBeam)
+{
+    Buy(0, 2);
+    CannonBarre& barrel = *WeaponOn(0)->GetComponentInChildren<CannonBarre>();
+    const engine::Vector3 at = barrel.transform().Position();
+    FixtureTarget& ship = MakeTarget("Ship", {at.x + 7.0f, at.y, 0.0f}, 0.3f, "enemy");
+    FixtureTarget& missile = MakeTarget("Missile", {at.x + 4.0f, at.y, 0.0f}, 0.15f, "enemyWeapon");
+    Hub().enemyActive = {&ship.gameObject()};
+    game.Step(1);
+    StartWave();
+    LaserGun& beam = *WeaponOn(0)->GetComponentInChildren<LaserGun>();
+    ASSERT_TRUE(game.RunUntil([&beam] { return beam.IsBeamOn(); }, 8.0)) << "the laser fires once aligned";
+    game.RunFor(0.9);
+    EXPECT_EQ(ship.hits, (std::vector<float>{3.0f})) << "once per beam, the tower's damage";
+    EXPECT_EQ(missile.hits, (std::vector<float>{3.0f})) << "whatever the beam crosses";
+    ASSERT_TRUE(game.RunUntil([&beam] { return !beam.IsBeamOn(); }, 1.0)) << "the beam lasts 1 s";
+    ASSERT_TRUE(game.RunUntil([&beam] { return beam.IsBeamOn(); }, 3.0)) << "the next pass of the clip";
+    game.RunFor(0.5);
+    EXPECT_EQ(ship.hits.size(), 2U);
+    EndWave();
+}
+
+TEST_F(TurretTest, TheRobotLaunchesNothingBeforeItsLauncherShowsThenAtMostOneMissileACycle)
+{
+    engine::GameObject& poolObject = engine::GameObject::Create("TestEnemyPool");
+    auto& pool = poolObject.AddComponent<EnemyPool>();
+    pool.enemyObjects.resize(8);
+    pool.enemyObjects[RobotMissile::kPoolEntry] = {"robot missile", std::string(WeaponTemplates::robotMissile), 4};
+    pool.tfPoolParent = &poolObject.transform();
+    pool.EnemyObjectPool();
+    Buy(0, 3);
+    engine::GameObject* robot = WeaponOn(0);
+    ASSERT_NE(robot, nullptr);
+    const engine::Vector3 at = robot->transform().Position();
+    FixtureTarget& ship = MakeTarget("Ship", {at.x + 8.0f, at.y + 1.0f, 0.0f}, 0.4f, "enemy");
+    Hub().enemyActive = {&ship.gameObject()};
+    int launches = 0;
+    Hub().soundPlay.Add([&](const std::string& kind, int index) {
+        launches += kind == "fx" && index == static_cast<int>(Util::SoundName::RobotMissileLaunch) ? 1 : 0;
+    });
+    game.Step(1);
+    StartWave();
+    game.RunFor(5.0);
+    EXPECT_EQ(launches, 0) << "no launcher, no missile";
+    EXPECT_TRUE(ship.hits.empty());
+
+    robot->GetComponent<CreateWeaponState>()->unit[2]->SetActive(true);
+    game.RunFor(7.0);
+    // A cycle is a one-frame-per-ship scan and a 3 s wait: at most three in 7 s.
+    EXPECT_GE(launches, 2);
+    EXPECT_LE(launches, 3);
+    ASSERT_FALSE(ship.hits.empty()) << "a missile reached the ship";
+    EXPECT_FLOAT_EQ(ship.hits.front(), 10.0f) << "the robot's turnSpeed is its missiles' damage";
+    EndWave();
+    game.RunFor(1.0);
+    EXPECT_EQ(pool.enemyPoolList.QueuedCount(RobotMissile::kPoolEntry), 4) << "every missile went back once";
+    EXPECT_EQ(game.log().Count("refused"), 0);
 }
 
 } // namespace
