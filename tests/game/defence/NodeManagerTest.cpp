@@ -1,5 +1,6 @@
 #include "game/defence/NodeManager.h"
 
+#include "game/defence/ClickWeaponBuyView.h"
 #include "game/defence/CreateWeaponState.h"
 #include "game/defence/WeaponSelectMenu.h"
 
@@ -150,6 +151,32 @@ TEST_F(NodeManagerTest, SavedWeaponsAreRebuiltOnTheirNodesAndBadRecordsAreDroppe
         EXPECT_FALSE(part->activeSelf());
     }
     EXPECT_EQ(game.log().Count("Fault in"), 0);
+}
+
+TEST_F(NodeManagerTest, TheShopsCloseButtonWaitsForTheDetailViewAndActsOnce)
+{
+    int opens = 0;
+    Hub().soundPlay.Add([&opens](const std::string& kind, int index) {
+        opens += kind == "fx" && index == static_cast<int>(Util::SoundName::MenuOpne) ? 1 : 0;
+    });
+    TapNode(1);
+    game.RunFor(0.6);
+    manager->WeaponBuyButton(2);
+    manager->CloseCreateWindow();
+    game.RunFor(0.6);
+    EXPECT_TRUE(manager->createWeaponWindow->activeSelf()) << "ignored while the detail view is open";
+    manager->WeaponBuyCancel();
+    game.RunFor(0.4);
+    EXPECT_FALSE(manager->buyView->gameObject().activeSelf());
+    opens = 0;
+    manager->CloseCreateWindow();
+    manager->CloseCreateWindow();
+    EXPECT_EQ(opens, 1) << "a second press while the shop closes does nothing";
+    game.RunFor(0.6);
+    EXPECT_FALSE(manager->createWeaponWindow->activeSelf());
+    EXPECT_FALSE(manager->createMenuCanvas->enabled());
+    EXPECT_FALSE(Hub().isOpenMenu);
+    EXPECT_EQ(Hub().goldAmount, 50000) << "nothing was bought";
 }
 
 TEST_F(NodeManagerTest, GatesStandAtTheirNodesOrigin)

@@ -9,6 +9,7 @@
 #include "game/scenes/WeaponTemplates.h"
 
 #include "DefenceFixture.h"
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -185,7 +186,7 @@ TEST_F(TurretTest, AMissileSearchSurvivesTheListShrinkingUnderIt)
 {
     GunBarre& gun = MakeGun(false, vulcan);
     for (int i = 0; i < 5; ++i) {
-        MissileAt(6.0f + static_cast<float>(i) * 0.1f, "M" + std::to_string(i));
+        MissileAt(6.0f + static_cast<float>(i) * 0.1f, fmt::format("Missile{}", i));
     }
     game.Step(1);
     gun.isSearchEnemy = true;
