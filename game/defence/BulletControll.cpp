@@ -107,7 +107,8 @@ void BulletControll::SplashDamage()
         circleCollider->SetEnabled(true);
     }
     const engine::Vector3 at = transform().Position();
-    for (engine::Collider2D* hit : engine::Physics2D::OverlapCircleAll({at.x, at.y}, splashRange)) {
+    engine::Physics2D::OverlapCircleAll({at.x, at.y}, splashRange, splashHits_);
+    for (engine::Collider2D* hit : splashHits_) {
         if (hit == nullptr || hit == circleCollider.Get()) {
             continue;
         }

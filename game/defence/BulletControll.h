@@ -11,6 +11,7 @@
 #include "engine/tasks/Routine.h"
 
 #include <string_view>
+#include <vector>
 
 struct DefenseTower;
 
@@ -67,4 +68,6 @@ private:
     void BackToPool();
 
     bool isEnded_ = false;
+    /// The colliders of the last splash; kept so that a splash allocates nothing once it has grown.
+    std::vector<engine::Collider2D*> splashHits_;
 };

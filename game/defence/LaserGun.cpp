@@ -32,10 +32,12 @@ engine::Routine LaserGun::LaserAttack()
     }
     GameManager::Instance().soundPlay.Invoke("fx", static_cast<int>(Util::SoundName::LaserAttack));
     const engine::Vector3 end = transform().InverseTransformPoint({enemyPos.x, enemyPos.y, transform().Position().z});
-    edgePoint = {{0.0f, 0.0f}, {end.x, end.y}};
+    edgePoint.resize(2);
+    edgePoint[0] = {0.0f, 0.0f};
+    edgePoint[1] = {end.x, end.y};
     hit_.clear();
     if (edgeCollider) {
-        edgeCollider->SetPoints(edgePoint);
+        edgeCollider->AssignPoints(edgePoint);
         edgeCollider->SetEnabled(true);
     }
     co_await Util::DELAY1;
