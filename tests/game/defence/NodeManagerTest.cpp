@@ -179,6 +179,25 @@ TEST_F(NodeManagerTest, TheShopsCloseButtonWaitsForTheDetailViewAndActsOnce)
     EXPECT_EQ(Hub().goldAmount, 50000) << "nothing was bought";
 }
 
+TEST_F(NodeManagerTest, TheDetailViewShowsTheCardsWeaponAndItsTowerValues)
+{
+    TapNode(0);
+    game.RunFor(0.6);
+    manager->WeaponBuyButton(1);
+    game.RunFor(0.4);
+    const ClickWeaponBuyView& view = *manager->buyView;
+    EXPECT_TRUE(manager->coverImage->activeSelf());
+    EXPECT_EQ(view.itemImage->sprite, "weapon_cannon");
+    EXPECT_EQ(view.itemName->GetComponent<engine::Text>()->text(), "Cannon");
+    EXPECT_EQ(view.itemInfoText->GetComponent<engine::Text>()->text(),
+        "Fires heavy shells that deal high damage to enemy ships.");
+    EXPECT_EQ(view.itemPrice->text(), "15,000");
+    EXPECT_EQ(view.itemDamage->text(), "4");
+    EXPECT_EQ(view.itemBulletSpeed->text(), "10");
+    EXPECT_EQ(view.itemRadar->text(), "9");
+    EXPECT_EQ(view.itemRotationSpeed->text(), "8");
+}
+
 TEST_F(NodeManagerTest, GatesStandAtTheirNodesOrigin)
 {
     ASSERT_GE(manager->nodeList.size(), 4U);

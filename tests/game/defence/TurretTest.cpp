@@ -302,5 +302,35 @@ TEST_F(TurretTest, TheRobotLaunchesNothingBeforeItsLauncherShowsThenAtMostOneMis
     EXPECT_EQ(game.log().Count("refused"), 0);
 }
 
+TEST_F(TurretTest, ARobotMissileWhoseShipIsGoneHomesOnWhereItStoodAndReturnsOnce)
+{
+    engine::GameObject& poolObject = engine::GameObject::Create("TestEnemyPool");
+    auto& pool = poolObject.AddComponent<EnemyPool>();
+    pool.enemyObjects.resize(8);
+    pool.enemyObjects[RobotMissile::kPoolEntry] = {"robot missile", std::string(WeaponTemplates::robotMissile), 2};
+    pool.tfPoolParent = &poolObject.transform();
+    pool.EnemyObjectPool();
+    game.Step(1);
+    Hub().isAttackStage = true;
+    FixtureTarget& ship = MakeTarget("Ship", {4.0f, 20.0f, 0.0f}, 0.3f, "enemy");
+    engine::GameObject* taken = Hub().enemyPool.Invoke(RobotMissile::kPoolEntry);
+    ASSERT_NE(taken, nullptr);
+    taken->SetActive(true);
+    auto& missile = *taken->GetComponent<RobotMissile>();
+    missile.SetMissileData(0.0f, 20.0f, &ship.gameObject(), 7.0f);
+    game.RunFor(0.3);
+    engine::Destroy(ship.gameObject());
+    // Something that takes damage where the ship stood.
+    FixtureTarget& wreck = MakeTarget("Wreck", {4.0f, 20.0f, 0.0f}, 0.3f, "Untagged");
+    ASSERT_TRUE(game.RunUntil([&wreck] { return !wreck.hits.empty(); }, 8.0)) << "it kept homing";
+    EXPECT_EQ(wreck.hits, (std::vector<float>{7.0f}));
+    EXPECT_FALSE(taken->activeSelf());
+    missile.MissileReturn();
+    game.RunFor(0.5);
+    EXPECT_EQ(pool.enemyPoolList.QueuedCount(RobotMissile::kPoolEntry), 2) << "back once";
+    EXPECT_EQ(game.log().Count("refused"), 0);
+    Hub().isAttackStage = false;
+}
+
 } // namespace
 } // namespace defence_test

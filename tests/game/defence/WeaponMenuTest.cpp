@@ -51,6 +51,7 @@ TEST_F(WeaponMenuTest, ASaleReturnsHalfThePriceOnceAndFreesTheNode)
     EXPECT_EQ(rows[1].upgradeValue, 0.0f);
     EXPECT_EQ(WeaponOn(0), nullptr);
     EXPECT_TRUE(NodeAt(0).gate->activeSelf());
+    EXPECT_EQ(NodeAt(0).gateOpenAnim->currentStateName(), "Closing") << "the gate closes again";
     EXPECT_TRUE(NodeAt(0).boxCollider2D->enabled());
     EXPECT_FALSE(Menu().saleCheckMenu->activeSelf());
     EXPECT_FALSE(Hub().isOpenMenu);
