@@ -187,7 +187,7 @@ void BuildRobot(engine::GameObject& root, const CreatedWeaponInfo* weapon)
     const DefenseTower* tower = weapon != nullptr ? weapon->weaponValue : nullptr;
     CreateWeaponState& state = WeaponRoot(root, weapon, "turret_base_robot");
     if (state.unit.size() > 2 && state.unit[2]) {
-        // Part 2 is the missile launcher; the robot fires missiles once it shows.
+        // Upgrade part 2 is the missile launcher; the robot fires missiles once it shows.
         state.unit[2]->name = "Launcher";
         if (auto* look = state.unit[2]->GetComponent<engine::SpriteRenderer>()) {
             look->sprite = "robot_launcher";
