@@ -7,6 +7,7 @@
 #include "engine/storage/PersistentData.h"
 #include "engine/storage/Settings.h"
 #include "game/core/data/GameTables.h"
+#include "game/scenes/DefenceBot.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameScript.h"
 #include "game/scenes/PeriodicSave.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     std::string scriptFile;
     bool verbose = false;
     std::optional<float> saveEvery;
+    std::string bot;
     cli.add_flag("--headless", headless, "Run without a window and without sound");
     cli.add_flag("--paced", paced,
         "Headless: pace frames in real time as the window does, without waiting for file reads and web requests");
@@ -52,6 +54,7 @@ int main(int argc, char** argv)
     cli.add_flag("--verbose", verbose, "Also log debug lines on the console");
     cli.add_option("--save-every", saveEvery, "Save the game every this many seconds of game time (crash tests)")
         ->check(CLI::Range(0.001f, 3600.0f));
+    cli.add_option("--bot", bot, "Let an autoplayer play: 'defence' plays the main scene's battle (tooling)");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::Init(verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
@@ -62,6 +65,14 @@ int main(int argc, char** argv)
     }
     engine::Log::SetFile(logFile.empty() ? (saveFolder / "orveil.log").string() : logFile);
     engine::Log::Info("orveil {} starting; data folder {}", ORVEIL_VERSION, saveFolder.string());
+    if (!bot.empty() && bot != "defence") {
+        engine::Log::Error("Unknown --bot '{}'; the only autoplayer is 'defence'", bot);
+        return 2;
+    }
+    if (!bot.empty() && !scriptFile.empty()) {
+        engine::Log::Error("--bot and --script both give input; use one of them");
+        return 2;
+    }
 
     const engine::SettingsLoad settings = engine::Settings::Load(
         settingsFile.empty() ? engine::Settings::DefaultFile() : std::filesystem::path(settingsFile));
@@ -90,7 +101,10 @@ int main(int argc, char** argv)
     engine::Application app(options);
     GameScenes::Register(app.scenes, *load.tables);
 
-    const std::string startScene = sceneName.empty() ? std::string(GameScenes::bootScene) : sceneName;
+    // The autoplayer plays the main scene, from the folder's save or as a new player.
+    const std::string startScene = !sceneName.empty() ? sceneName
+        : !bot.empty()                                ? std::string("MainScene")
+                                                      : std::string(GameScenes::bootScene);
     if (!app.scenes.HasScene(startScene)) {
         engine::Log::Error("Scene '{}' couldn't be loaded because it is not in the build", startScene);
         return 2;
@@ -108,15 +122,22 @@ int main(int argc, char** argv)
         }
         script = std::make_unique<engine::InputScriptPlayer>(std::move(parse.steps), GameScript::Actions(app));
     }
+    std::optional<DefenceBot> defenceBot;
+    if (!bot.empty()) {
+        defenceBot.emplace(GameScript::Actions(app));
+    }
     std::optional<PeriodicSave> periodicSave;
     if (saveEvery) {
         periodicSave.emplace(*saveEvery);
     }
-    if (script || periodicSave) {
+    if (script || defenceBot || periodicSave) {
         // The save comes after the script's steps, so that it sees what they did in this frame.
         app.scriptStep = [&](float realSeconds) {
             if (script) {
                 script->Advance(realSeconds);
+            }
+            if (defenceBot) {
+                defenceBot->Advance();
             }
             if (periodicSave) {
                 periodicSave->Advance(realSeconds);

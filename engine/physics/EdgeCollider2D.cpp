@@ -15,6 +15,12 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> value)
     MarkShapeDirty();
 }
 
+void EdgeCollider2D::AssignPoints(const std::vector<Vector2>& value)
+{
+    points_.assign(value.begin(), value.end());
+    MarkShapeDirty();
+}
+
 void EdgeCollider2D::SetEdgeRadius(float value)
 {
     if (value != edgeRadius_) {

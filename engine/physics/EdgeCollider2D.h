@@ -17,6 +17,9 @@ public:
     /// Replaces the points; may be called at any time, the world follows at once. Fewer than two points make an
     /// edge that touches nothing (one point with a radius makes a circle).
     void SetPoints(std::vector<Vector2> value);
+    /// As SetPoints, copying `value` into the collider's own storage, which is reused: setting as many points again
+    /// makes no allocation.
+    void AssignPoints(const std::vector<Vector2>& value);
 
     /// Thickness around the segments, in the object's own units (0 by default); ray casts meet the bare line.
     float edgeRadius() const { return edgeRadius_; }

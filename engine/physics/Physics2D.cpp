@@ -32,6 +32,12 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     return found;
 }
 
+void Physics2D::OverlapCircleAll(Vector2 center, float radius, std::vector<Collider2D*>& results, int layerMask)
+{
+    results.clear();
+    PhysicsWorld::Current().OverlapCircleAll(center, radius, layerMask, results);
+}
+
 Vector2 Physics2D::gravity() { return PhysicsWorld::Current().gravity; }
 
 void Physics2D::SetGravity(Vector2 value) { PhysicsWorld::Current().gravity = value; }

@@ -36,6 +36,10 @@ struct Physics2D {
     /// Every collider touching the circle, in creation order. The pointers are valid until the end of the frame.
     static std::vector<Collider2D*> OverlapCircleAll(
         Vector2 center, float radius, int layerMask = DefaultRaycastLayers);
+    /// As above, into `results` (cleared first), whose storage is reused: a caller that keeps the vector makes
+    /// no allocation once it has grown to fit.
+    static void OverlapCircleAll(
+        Vector2 center, float radius, std::vector<Collider2D*>& results, int layerMask = DefaultRaycastLayers);
 
     /// Gravity of the current world, units per second squared.
     static Vector2 gravity();

@@ -11,6 +11,13 @@ PromiseBase::~PromiseBase()
     }
 }
 
+void PromiseBase::DropWait() noexcept
+{
+    if (waitScheduler_ != nullptr) {
+        waitScheduler_->Remove(*this);
+    }
+}
+
 void PromiseBase::WaitToEnd() { Scheduler::Current().Enqueue(*this, WaitKind::Frame); }
 
 } // namespace engine

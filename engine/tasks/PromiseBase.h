@@ -76,6 +76,9 @@ public:
 protected:
     /// Registers a wait with no condition; the next Tick sees ShouldEnd and ends the coroutine.
     void WaitToEnd();
+    /// Drops the pending wait, if there is one, so the scheduler never resumes it.
+    void DropWait() noexcept;
+    bool HasWait() const { return waitScheduler_ != nullptr; }
 
     std::coroutine_handle<> handle_;
 

@@ -14,6 +14,7 @@
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
 #include "game/scenes/HubBuilder.h"
+#include "game/scenes/MainSceneWeapons.h"
 #include "game/scenes/SceneReady.h"
 
 #include <string>
@@ -150,6 +151,9 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             }
             // Started directly in a game scene: the hub comes with it, as in the game's test mode.
             HubBuilder::Build(tables).isGameTestCheck = true;
+            if (scene == Util::MoveScenes::MainScene) {
+                MainSceneWeapons::Build(tables);
+            }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
             engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();

@@ -435,6 +435,17 @@ private:
                     weaponsFile, ref.label, tower->towerName, ref.index, towerOrder[ref.index]));
             }
         }
+        // The weapon menu and the inventory's upgrade items read rows 0 to 2 of every tower; the turrets read the
+        // vulcan's rows 0 to 3 (the robot's guns too), the cannon's 0 to 2, the laser's 0 and 1, the robot's 1 and 2.
+        for (std::size_t i = 0; i < t.weapons.size() && i < towerOrder.size(); ++i) {
+            const std::size_t needed = i == 0 ? 4 : 3;
+            const std::size_t rows = t.weapons[i].upgradeCost.size();
+            if (rows < needed) {
+                reader_.Report(fmt::format("{}: entry {} (\"{}\"): field 'upgradeCost': holds {} rows, the {} "
+                                           "weapon needs at least {} (its turret and the weapon menu read them)",
+                    weaponsFile, i, t.weapons[i].defenseWeaponID, rows, towerOrder[i], needed));
+            }
+        }
     }
 
     void CheckEnemyShips(const GameTables& t)

@@ -196,3 +196,39 @@ TEST_F(PhysicsFixture, OverlapCircleAllReturnsEveryTouchingColliderOnTheMask)
     EXPECT_EQ(NameOf(Physics2D::OverlapCircle({0.0f, 0.0f}, 2.6f)), "Grown") << "the latest created wins the tie";
     EXPECT_EQ(Physics2D::OverlapCircle({20.0f, 0.0f}, 1.0f), nullptr);
 }
+
+TEST_F(PhysicsFixture, OverlapCircleAllIntoAKeptVectorClearsItAndReusesItsStorage)
+{
+    Circle("Round", {3.0f, 0.0f}, 0.5f, true);
+    Box("Square", {0.0f, 3.0f}, {1.0f, 1.0f});
+    std::vector<Collider2D*> kept{nullptr, nullptr, nullptr};
+    kept.reserve(8);
+    const Collider2D* const* storage = kept.data();
+    Physics2D::OverlapCircleAll({0.0f, 0.0f}, 2.6f, kept);
+    ASSERT_EQ(kept.size(), 2u) << "what was in it is gone";
+    EXPECT_EQ(NameOf(kept[0]), "Round");
+    EXPECT_EQ(NameOf(kept[1]), "Square");
+    Physics2D::OverlapCircleAll({0.0f, 3.0f}, 0.2f, kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(NameOf(kept[0]), "Square");
+    EXPECT_EQ(kept.data(), storage) << "no new storage";
+    Physics2D::OverlapCircleAll({30.0f, 0.0f}, 1.0f, kept);
+    EXPECT_TRUE(kept.empty());
+}
+
+TEST_F(PhysicsFixture, AnEdgeWhosePointsAreAssignedAgainKeepsItsStorageAndMovesAtOnce)
+{
+    GameObject& line = GameObject::Create("Line");
+    auto& edge = line.AddComponent<EdgeCollider2D>();
+    edge.isTrigger = true;
+    std::vector<Vector2> points{{0.0f, 0.0f}, {4.0f, 0.0f}};
+    edge.AssignPoints(points);
+    const Vector2* storage = edge.points().data();
+    EXPECT_EQ(NameOf(Physics2D::OverlapCircle({2.0f, 0.0f}, 0.1f)), "Line");
+    points[1] = {0.0f, 4.0f};
+    edge.AssignPoints(points);
+    EXPECT_EQ(edge.points().data(), storage);
+    EXPECT_EQ(edge.points()[1].y, 4.0f);
+    EXPECT_EQ(Physics2D::OverlapCircle({2.0f, 0.0f}, 0.1f), nullptr);
+    EXPECT_EQ(NameOf(Physics2D::OverlapCircle({0.0f, 2.0f}, 0.1f)), "Line");
+}

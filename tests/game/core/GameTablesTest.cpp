@@ -368,6 +368,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameTablesBadFiles,
                 f.Edit("weapons.json", [](Json& j) { j["weapons"][1]["upgradeCost"].erase(0); });
             },
             {"weapons.json", "\"defense_cannon\"", "'upgradeTitle'", "holds 4 rows but upgradeCost holds 3"}},
+        // Rows the turrets and the weapon menu read: vulcan 0-3, every other weapon 0-2.
+        BadTableCase{"VulcanWithThreeRows",
+            [](const TablesFolder& f) {
+                f.Edit("weapons.json", [](Json& j) {
+                    for (const char* list : {"upgradeCost", "upgradeTitle", "upgradeImage", "upgradeWindowImage"}) {
+                        j["weapons"][0][list].erase(3);
+                    }
+                });
+            },
+            {"weapons.json", "\"defense_vulcan\"", "'upgradeCost'", "holds 3 rows", "needs at least 4"}},
+        BadTableCase{"RobotWithTwoRows",
+            [](const TablesFolder& f) {
+                f.Edit("weapons.json", [](Json& j) {
+                    for (const char* list : {"upgradeCost", "upgradeTitle", "upgradeImage", "upgradeWindowImage"}) {
+                        j["weapons"][3][list].erase(3);
+                        j["weapons"][3][list].erase(2);
+                    }
+                });
+            },
+            {"weapons.json", "\"defense_robot\"", "'upgradeCost'", "holds 2 rows", "needs at least 3"}},
         // Files and types
         BadTableCase{"MalformedJson",
             [](const TablesFolder& f) { f.WriteText("items.json", "{ \"items\": [ {\"itemID\": \"iron\", "); },
