@@ -12,7 +12,7 @@ trap 'rm -rf "$dir"' EXIT
 printf '{"timeUrl": "", "timeUrlReload": ""}\n' > "$dir/offline.json"
 
 preload="$shim"
-asan=$(ldd "$orveil" | awk '/libasan/ { print $3; exit }')
+asan=$(ldd "$orveil" | awk '/libasan/ && !found { print $3; found = 1 }') # reads to the end: no SIGPIPE for ldd
 if [ -n "$asan" ]; then
     preload="$asan:$shim"
 fi
