@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/LocalizeView.h"
 #include "game/core/Util.h"
 #include "game/interface/help/CardInfo.h"
 #include "game/interface/help/Content.h"
@@ -261,6 +262,62 @@ TEST_F(HelpWindowTest, EveryEditorItemAndTileHasItsPictureAndTextsInEveryLanguag
         }
     }
     EXPECT_EQ(game.log().CountAtLeast(engine::LogLevel::Warn), warnings) << "no text shown as its key";
+}
+
+} // namespace
+
+namespace {
+
+TEST(HelpDeckCheck, AShortDeckIsReportedAtLoadAndItsButtonsDoNothingHarmful)
+{
+    support::GameHarness game("MainScene");
+    ASSERT_TRUE(game.RunUntilLoaded());
+    engine::GameObject& root = engine::GameObject::Create("ShortHelp");
+    root.SetActive(false);
+    auto& box = root.AddComponent<HelpBox>();
+    box.cardItem = "HelpCard";
+    box.cardParent = &engine::GameObject::Create("Cards", &root.transform());
+    for (const char* picture : {"weapon_vulcan", "weapon_cannon", "weapon_laser"}) {
+        box.cardImage.push_back(picture);
+        box.contentList.push_back(&engine::GameObject::Create("Page", &root.transform()));
+    }
+    root.SetActive(true);
+    game.Step();
+    EXPECT_EQ(game.log().Count("HelpBox: the deck holds 3 cards and 3 pages, 4 of each are needed"), 1);
+    box.PageButton(false);
+    box.PageButton(true);
+    game.RunFor(1.2);
+    EXPECT_FALSE(box.isPageAnimation) << "the buttons stay usable";
+    EXPECT_EQ(game.log().Count("Fault in"), 0);
+}
+
+TEST(HelpDeckCheck, ItemSlotsBeyondTheMeteorsMineralsAreReportedAndStayHidden)
+{
+    support::GameHarness game("MainScene");
+    ASSERT_TRUE(game.RunUntilLoaded());
+    engine::GameObject& root = engine::GameObject::Create("MineralPage");
+    root.SetActive(false);
+    auto& content = root.AddComponent<Content>();
+    content.isContentBcheck = true;
+    content.upgradeCard = &engine::GameObject::Create("Card", &root.transform());
+    content.upgradeButton = &engine::GameObject::Create("Button", &root.transform()).AddComponent<engine::Button>();
+    content.enginText = &engine::GameObject::Create("Engine", &root.transform()).AddComponent<LocalizeView>();
+    content.senseText = &engine::GameObject::Create("Sense", &root.transform()).AddComponent<LocalizeView>();
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject& slot = engine::GameObject::Create("Slot" + std::to_string(i), &root.transform());
+        content.itemImageBg.push_back(&slot.AddComponent<engine::RectTransform>());
+        content.itemImages.push_back(
+            &engine::GameObject::Create("Icon", &slot.transform()).AddComponent<engine::Image>());
+    }
+    root.SetActive(true);
+    game.Step();
+    EXPECT_EQ(game.log().Count("Content: 8 item slots, but a meteor yields only 6 minerals"), 1);
+    content.HelpMeteorButton(true); // type A: six minerals
+    game.RunFor(0.5);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(content.itemImageBg[static_cast<size_t>(i)]->gameObject().activeSelf(), i < 6) << "slot " << i;
+    }
+    EXPECT_EQ(game.log().Count("Fault in"), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -185,6 +186,38 @@ TEST(SubMenuScene, ATourWithoutTheDefenceFieldsGroupsRunsWithoutAFault)
         menu->StarMoveButton(station);
         game.RunFor(1.6);
         EXPECT_EQ(menu->beforMoveIndex, station);
+    }
+    EXPECT_EQ(game.log().Count("Fault in"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SubMenuScene, FewerThanFiveGroupsAreReportedWhenTheMenuWakesAndMovesStillRun)
+{
+    support::GameHarness game("MainScene");
+    ASSERT_TRUE(game.RunUntilLoaded());
+    game.RunFor(1.2);
+    engine::Destroy(engine::FindObjectOfType<SubMenu>()->gameObject());
+    game.Step();
+
+    engine::GameObject& object = engine::GameObject::Create("ShortMenu");
+    object.SetActive(false);
+    auto& menu = object.AddComponent<SubMenu>();
+    std::vector<engine::GameObject*> groups;
+    for (int i = 0; i < 3; ++i) {
+        groups.push_back(&engine::GameObject::Create("Group" + std::to_string(i)));
+        groups.back()->SetActive(false);
+        menu.starField.push_back(groups.back());
+    }
+    object.SetActive(true);
+    EXPECT_EQ(game.log().Count("SubMenu: starField holds 3 groups, 5 are needed"), 1);
+    game.Step();
+    for (int station : {3, 1, 2, 0}) {
+        menu.StarMoveButton(station);
+        game.RunFor(1.6);
+        EXPECT_EQ(menu.beforMoveIndex, station);
     }
     EXPECT_EQ(game.log().Count("Fault in"), 0);
 }
