@@ -332,12 +332,7 @@ void Finish(HpBar& bar, GeneralMethod& general, const GameTables& tables)
         for (const MapTileValue& tile : tables.mapTiles) {
             editor->iconName.push_back(tile.itemName);
         }
-        engine::Transform* grid = nullptr;
-        for (engine::Transform* child : box.content[2]->transform().children()) {
-            if (child->gameObject().name == "IconGrid") {
-                grid = child;
-            }
-        }
+        engine::Transform* grid = box.content[2]->transform().Find("IconGrid");
         for (size_t i = 0; grid != nullptr && i < grid->children().size() && i < editor->iconName.size(); ++i) {
             engine::GameObject& icon = grid->children()[i]->gameObject();
             icon.SetActive(true);
