@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LocalizeView.h"
 #include "game/core/Util.h"
+#include "game/core/data/MapItemValue.h"
 #include "game/interface/help/CardInfo.h"
 #include "game/interface/help/Content.h"
 #include "game/interface/hud/HpBar.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -318,6 +320,39 @@ TEST(HelpDeckCheck, ItemSlotsBeyondTheMeteorsMineralsAreReportedAndStayHidden)
         EXPECT_EQ(content.itemImageBg[static_cast<size_t>(i)]->gameObject().activeSelf(), i < 6) << "slot " << i;
     }
     EXPECT_EQ(game.log().Count("Fault in"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HelpWindowTest, EachMachinesDescriptionNamesTheProductItsTableEntryMakes)
+{
+    Open();
+    box->TabMenuButton(2);
+    game.Step();
+    engine::GameObject& page = *box->content[2];
+    auto* content = page.GetComponent<Content>();
+    ASSERT_NE(content, nullptr);
+    int machines = 0;
+    for (size_t i = 0; i < game.tables().mapItems.size(); ++i) {
+        const MapItemValue& item = game.tables().mapItems[i];
+        if (item.itemComplete == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(item.itemName);
+        ++machines;
+        content->IconButton(static_cast<int>(i));
+        std::string product = engine::Localization::Current().GetString("Item Table", item.itemComplete->itemName);
+        std::string text = Label(page, "IconInfo/IconText/Text");
+        for (std::string* s : {&product, &text}) {
+            for (char& c : *s) {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        }
+        EXPECT_NE(text.find(product), std::string::npos) << text << " / " << product;
+    }
+    EXPECT_EQ(machines, 7) << "every base item but the generator makes something";
 }
 
 } // namespace
