@@ -66,7 +66,7 @@ void PlayerObjectClick::Act()
         [[fallthrough]];
     case StarlabType::STARSHIP:
         hub.PlaySound(static_cast<int>(Util::SoundName::SpaceMenuOpen));
-        if (clickJoin == nullptr) {
+        if (!clickJoin) {
             engine::Log::Error("PlayerObjectClick: {} has no panel to open", gameObject().name);
             return;
         }

@@ -35,7 +35,7 @@ public:
     /// The object that pulses when tapped, when it is not this one; may be empty.
     engine::Ref<engine::GameObject> aniBody;
     /// The panel opener on the same object, found at start (none for the bank).
-    IClickJoin* clickJoin = nullptr;
+    engine::Ref<IClickJoin> clickJoin;
     /// A tap is being handled, from the tap until its action has run.
     bool isPreventDoubleClick = false;
 

@@ -133,6 +133,14 @@ TEST_F(SubMenuTest, RefusedPressesChangeNothing)
     EXPECT_EQ(Visible(), standing[0]);
     hub.isOpenMenu = false;
 
+    // The first second after a load the hub holds no camera: nothing to glide.
+    engine::Ref<engine::Camera> camera = hub.mainCamera;
+    hub.mainCamera = nullptr;
+    menu->StarMoveButton(2);
+    EXPECT_FALSE(menu->isMove) << "without a camera";
+    EXPECT_EQ(Visible(), standing[0]);
+    hub.mainCamera = camera;
+
     menu->StarMoveButton(2);
     game.RunFor(0.3);
     const Shown travelling = Visible();
