@@ -323,7 +323,11 @@ void Finish(HpBar& bar, GeneralMethod& general, const GameTables& tables)
     box.cardImage.clear();
     for (size_t i = 0; i < tables.weapons.size() && i < box.contentList.size(); ++i) {
         box.cardImage.push_back(tables.weapons[i].itemImage);
-        box.contentList[i]->GetComponent<CardInfo>()->weaponInfo = &tables.weapons[i];
+        auto* page = box.contentList[i]->GetComponent<CardInfo>();
+        page->weaponInfo = &tables.weapons[i];
+        // The page fills itself when it first starts, a frame after it is first shown; until then it shows the
+        // right picture rather than an empty one.
+        page->itemImageE->sprite = DefenderAtlas().GetSprite(tables.weapons[i].itemName);
     }
     if (auto* editor = box.content[2]->GetComponent<Content>()) {
         for (const MapItemValue& item : tables.mapItems) {
@@ -331,6 +335,9 @@ void Finish(HpBar& bar, GeneralMethod& general, const GameTables& tables)
         }
         for (const MapTileValue& tile : tables.mapTiles) {
             editor->iconName.push_back(tile.itemName);
+        }
+        if (!editor->iconName.empty()) {
+            editor->iconImage->sprite = editor->iconAtlas.GetSprite(editor->iconName.front() + "-s");
         }
         engine::Transform* grid = box.content[2]->transform().Find("IconGrid");
         for (size_t i = 0; grid != nullptr && i < grid->children().size() && i < editor->iconName.size(); ++i) {
