@@ -15,6 +15,8 @@
 #include "game/interface/hud/DamageText.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/MainSceneWeapons.h"
+#include "game/scenes/MainSceneStations.h"
+#include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
 
 #include <string>
@@ -127,6 +129,7 @@ void BuildPlaceholder(std::string_view sceneName)
     noteText.color = {0.55f, 0.75f, 0.95f, 1.0f};
     noteText.sortingLayerName = "Object";
     note.AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), "scene_placeholder_note");
+    SceneButtons::Build(sceneName);
 }
 
 } // namespace
@@ -146,6 +149,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
                 BuildHomeStar();
+                MainSceneStations::Build();
             } else {
                 BuildPlaceholder(Util::Name(scene));
             }

@@ -20,6 +20,7 @@
 #include "game/interface/hud/GoldUI.h"
 #include "game/interface/hud/HpBar.h"
 #include "game/interface/notice/NoticeReader.h"
+#include "game/scenes/HelpWindow.h"
 #include "game/scenes/InventoryWindow.h"
 #include "game/scenes/MessagePanel.h"
 #include "game/scenes/PersistenceBuilder.h"
@@ -69,37 +70,10 @@ engine::Button& PictureButton(
     return rect.gameObject().AddComponent<engine::Button>();
 }
 
-// The help window's minimal frame: three titled tab pages, the upgrade-item panel and the dim cover behind it.
+// The help window with its pages, and its dim cover.
 HelpBox& BuildHelpWindow(engine::Transform& canvas, engine::GameObject*& cover)
 {
-    engine::GameObject& coverObject = engine::GameObject::Create("HelpBackgroundCover", &canvas);
-    coverObject.AddComponent<engine::RectTransform>().Stretch();
-    coverObject.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
-    coverObject.AddComponent<engine::Button>();
-    coverObject.SetActive(false);
-    cover = &coverObject;
-
-    engine::RectTransform& windowRect = Element("HelpBox", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {1200.0f, 760.0f});
-    Picture(windowRect, "hud_window_frame", true);
-    auto& box = windowRect.gameObject().AddComponent<HelpBox>();
-    engine::RectTransform& title
-        = Element("Title", windowRect.transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {1000.0f, 80.0f});
-    Caption(title.transform(), "hud_help_title", 48.0f);
-    const char* pageKeys[] = {"hud_help_tab_home", "hud_help_tab_mining", "hud_help_tab_base"};
-    for (int i = 0; i < 3; ++i) {
-        engine::RectTransform& page = Element(
-            fmt::format("Page{}", i).c_str(), windowRect.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {1100.0f, 560.0f});
-        Caption(page.transform(), pageKeys[i], 40.0f);
-        page.gameObject().SetActive(i == 0);
-        box.content.push_back(&page.gameObject());
-    }
-    engine::RectTransform& upgrade
-        = Element("UpgradeItemInfo", windowRect.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {1100.0f, 560.0f});
-    upgrade.transform().localScale = {1.0f, 0.0f, 1.0f};
-    box.upgradeItemInfo = &upgrade.gameObject();
-    windowRect.transform().localScale = {0.0f, 1.0f, 1.0f};
-    windowRect.gameObject().SetActive(false);
-    return box;
+    return HelpWindow::Build(canvas, cover);
 }
 
 // The notice board's minimal frame: the reader object, hidden, with its titled panel folded along X.
@@ -235,7 +209,7 @@ GameManager& Build(const GameTables& tables)
     bar.helpBox = &BuildHelpWindow(canvasObject.transform(), helpCover);
     bar.notice = &BuildNoticeBoard(canvasObject.transform());
     bar.backgroundCover = helpCover;
-    helpCover->GetComponent<engine::Button>()->onClick.Add([&bar] { bar.HelpBox(); }, &bar, bar.Life());
+    HelpWindow::Finish(bar, general, tables);
 
     engine::GameObject& speedBadge = engine::GameObject::Create("SpeedCountView", &canvasObject.transform());
     speedBadge.SetActive(false);

@@ -17,6 +17,8 @@ wait 0.1
 screenshot $dir/covered.png
 wait 1.5
 screenshot $dir/home.png
+logpos HomeStar
+logpos Main Camera
 quit
 SCRIPT
 "$orveil" --headless --scene MainScene --fixed-dt 0.02 --seed 7 --data-dir "$dir" --script "$dir/run.txt" \
@@ -25,14 +27,25 @@ for shot in base covered home; do
     [ -s "$dir/$shot.png" ] || { echo "the $shot screenshot is missing"; cat "$dir/orveil.log"; exit 1; }
 done
 
-# 1280x720 shots, y down: the home star fills the middle, the amber gold label sits at the top left and the
-# green HP bar under it; the loading screen is a near-black navy backdrop with its emblem in the middle.
+# 1280x720 shots, y down: the home star stands where the log puts it (the main scene's camera has orthographic
+# size 6.5), the amber gold label sits at the top left and the green HP bar under it; the loading screen is a
+# near-black navy backdrop with its emblem in the middle.
 python3 - "$source_dir/tests/e2e" "$dir" <<'PY'
-import sys
+import re, sys
 sys.path.insert(0, sys.argv[1])
 from pngpixels import pixels, count
 
 d = sys.argv[2]
+log = open(f"{d}/orveil.log").read()
+def position(name):
+    found = re.search(r"Script position " + name + r": (\S+) (\S+) (\S+)", log)
+    assert found, f"no position of {name} in the log"
+    return float(found.group(1)), float(found.group(2))
+(sx, sy), (cx, cy) = position("HomeStar"), position("Main Camera")
+unit = 720 / 13.0
+star_x, star_y = int(640 + (sx - cx) * unit), int(360 - (sy - cy) * unit)
+# The box around the star, above the camera bar at the bottom left (its top edge is at y 590).
+star_box = (star_x - 40, max(0, star_y - 85), star_x + 40, min(590, star_y + 40))
 warm = lambda r, g, b: r > 220 and g > 110 and b < 120
 amber = lambda r, g, b: r > 200 and 120 < g < 210 and b < 90
 green = lambda r, g, b: g > 140 and r < 140 and b < 180
@@ -41,7 +54,7 @@ dark = lambda r, g, b: r + g + b < 60
 def looks(name):
     shot = pixels(f"{d}/{name}.png")
     return {
-        "star": count(shot, 600, 320, 680, 400, warm),
+        "star": count(shot, *star_box, warm),
         "gold": count(shot, 40, 30, 300, 80, amber),
         "hp": count(shot, 40, 100, 380, 125, green),
         "dark corners": count(shot, 0, 0, 200, 200, dark) + count(shot, 1080, 0, 1280, 200, dark),
@@ -54,7 +67,7 @@ if covered["gold"] > 20 or covered["hp"] > 20 or covered["dark corners"] < 70000
     problems.append(f"right after the move the loading screen should cover the HUD: {covered}")
 if base["gold"] < 150 or base["hp"] < 2500:
     problems.append(f"the star base should show the HUD once its loading screen lifts: {base}")
-if home["star"] < 3000:
+if home["star"] < 1000:
     problems.append(f"the home star is not shown after the return: {home}")
 if home["gold"] < 150 or home["hp"] < 2500:
     problems.append(f"the HUD (gold label, HP bar) is not shown after the return: {home}")

@@ -11,7 +11,7 @@ cat > "$dir/tour.txt" <<SCRIPT
 # the hub searches the camera a second after the scene starts
 wait 1.5
 screenshot $dir/before.png
-tapworld -6 3
+tapworld 13 9
 wait 0.1
 screenshot $dir/tap.png
 log tapped empty space
@@ -46,14 +46,15 @@ if grep -E "Fault|\[error\]|\[critical\]" "$log"; then
     echo "the tour logged a fault or an error"; exit 1
 fi
 
-# The marker at world (-6, 3) is at screen (240, 160) of the 1280x720 shot: its cyan ring and sparks appear there.
+# The camera starts at station 0, (9, 5) with orthographic size 6.5: the marker at world (13, 9) is at screen
+# (862, 138) of the 1280x720 shot, clear of the HUD and the defence field; its cyan ring and sparks appear there.
 python3 - "$source_dir/tests/e2e" "$dir/before.png" "$dir/tap.png" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])
 from pngpixels import pixels, count
 
 def cyan(path):
-    return count(pixels(path), 200, 120, 280, 200, lambda r, g, b: b > 190 and g > 170 and r < g)
+    return count(pixels(path), 822, 98, 902, 178, lambda r, g, b: b > 190 and g > 170 and r < g)
 
 before, after = cyan(sys.argv[2]), cyan(sys.argv[3])
 if after < before + 60:

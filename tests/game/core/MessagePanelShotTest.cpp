@@ -1,3 +1,6 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
@@ -53,6 +56,12 @@ protected:
     void SetUp() override
     {
         game.RunFor(0.5);
+        // The shots frame the home star in the middle, under where the panel hangs, wherever the scene's camera
+        // starts.
+        engine::GameObject* star = engine::GameObject::Find("HomeStar");
+        ASSERT_NE(star, nullptr);
+        const engine::Vector3 at = star->transform().Position();
+        engine::Camera::main()->transform().localPosition = {at.x, at.y, -10.0f};
         box = game.Hub().generalMethod->message.Get();
         ASSERT_NE(box, nullptr);
         before = std::make_unique<Shot>(Take(game, "before.png"));

@@ -1,4 +1,8 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/core/Util.h"
 #include "support/GameHarness.h"
@@ -18,6 +22,28 @@ using Shot = support::ShotImage;
 bool IsAmber(Pixel p) { return p.r > 200 && p.g > 120 && p.g < 210 && p.b < 90; }
 bool IsWarmStar(Pixel p) { return p.r > 220 && p.g > 110 && p.b < 120; }
 
+// Warm pixels in the 80 x 80 box of the shot around the home star's centre, wherever the scene puts it in view.
+int WarmAroundTheStar(const Shot& shot)
+{
+    engine::GameObject* star = engine::GameObject::Find("HomeStar");
+    if (star == nullptr) {
+        ADD_FAILURE() << "no home star";
+        return 0;
+    }
+    const engine::Vector3 at = engine::Camera::main()->WorldToViewportPoint(star->transform().Position());
+    const int x = static_cast<int>(at.x * 1280.0f);
+    const int y = static_cast<int>((1.0f - at.y) * 720.0f);
+    return shot.Count(x - 40, y - 40, x + 40, y + 40, IsWarmStar);
+}
+
+// The scene's own buttons (the camera bar) may stand over the star; these shots look at the star and the HUD only.
+void HideSceneButtons()
+{
+    if (engine::GameObject* sceneUi = engine::GameObject::Find("GameUI")) {
+        sceneUi->GetComponent<engine::Canvas>()->SetEnabled(false);
+    }
+}
+
 } // namespace
 
 TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
@@ -29,15 +55,16 @@ TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
     game.RunFor(0.6);
     ASSERT_EQ(game.Hub().goldText->text(), "62,345");
 
+    HideSceneButtons();
     const auto png = game.dataDir() / "main.png";
     ASSERT_TRUE(engine::Renderer::Current().Screenshot(png, 1280, 720));
     Shot shot(png);
     ASSERT_TRUE(shot.loaded());
 
-    EXPECT_GT(shot.Count(600, 320, 680, 400, IsWarmStar), 3000) << "the star fills the middle of the screen";
-    // The bottom-left corner: the bottom right holds the inventory button.
-    const int darkCorner = shot.Count(0, 620, 100, 720, [](Pixel p) { return p.r + p.g + p.b < 200; });
-    EXPECT_GT(darkCorner, 8000) << "space around it";
+    EXPECT_GT(WarmAroundTheStar(shot), 3000) << "the star is drawn where it stands";
+    // Right of the middle, under the top buttons: the bottom corners hold the camera bar and the inventory button.
+    const int darkSpace = shot.Count(1000, 150, 1200, 250, [](Pixel p) { return p.r + p.g + p.b < 200; });
+    EXPECT_GT(darkSpace, 16000) << "space around it";
     EXPECT_GT(shot.Count(40, 30, 300, 80, IsAmber), 150) << "the amber gold label at the top left";
     EXPECT_EQ(shot.Count(1000, 30, 1280, 80, IsAmber), 0);
 }
@@ -56,6 +83,7 @@ TEST(MainSceneShot, LocalisedLabelsTheHpBarAndTheStarAreDrawnInJapaneseAndKorean
         SCOPED_TRACE(i);
         game.Hub().UserLocalization(static_cast<int>(locales[i]));
         game.RunFor(0.1);
+        HideSceneButtons();
         const auto png = game.dataDir() / ("main-" + std::to_string(i) + ".png");
         ASSERT_TRUE(engine::Renderer::Current().Screenshot(png, 1280, 720));
         Shot shot(png);
@@ -66,7 +94,7 @@ TEST(MainSceneShot, LocalisedLabelsTheHpBarAndTheStarAreDrawnInJapaneseAndKorean
         EXPECT_LT(shot.Count(690, 28, 700, 76, isCaption), 20) << "the gap between caption and number is bar";
         EXPECT_GT(shot.Count(40, 100, 380, 125, isFullHp), 2500) << "the full HP bar under the gold label";
         EXPECT_GT(shot.Count(40, 30, 300, 80, IsAmber), 100) << "the gold label";
-        EXPECT_GT(shot.Count(600, 320, 680, 400, IsWarmStar), 3000) << "the star";
+        EXPECT_GT(WarmAroundTheStar(shot), 3000) << "the star";
     }
     EXPECT_NE(captions[0], captions[1]) << "each language draws its own glyphs";
 }

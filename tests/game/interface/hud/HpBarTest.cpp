@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
+#include "game/interface/CoverView.h"
 #include "game/interface/help/HelpBox.h"
 #include "game/interface/notice/NoticeReader.h"
 #include "support/GameHarness.h"
@@ -132,9 +133,10 @@ TEST_F(HpBarTest, HelpOpensOnTheTabOfTheSceneAndClosesAfterItsTween)
         game.Hub().nowSceneName = c.scene;
         help->index = c.startIndex;
         help->beforeIndex = 7;
-        // Every page shown, so that a run of ChangeTab is visible.
-        for (auto& page : help->content) {
-            page->SetActive(true);
+        // The window shows the page of its selected tab; a run of ChangeTab closes it and opens the new one.
+        for (int i = 0; i < 3; ++i) {
+            help->content[static_cast<size_t>(i)]->SetActive(i == c.startIndex);
+            help->tabMenu[static_cast<size_t>(i)]->sprite.clear();
         }
 
         bar->HelpBox();
@@ -142,8 +144,10 @@ TEST_F(HpBarTest, HelpOpensOnTheTabOfTheSceneAndClosesAfterItsTween)
         EXPECT_EQ(help->index, c.expectedIndex);
         EXPECT_EQ(help->beforeIndex, c.expectedBefore);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(help->content[i]->activeSelf(), !c.isTabChanged || i == c.expectedIndex) << "page " << i;
+            EXPECT_EQ(help->content[i]->activeSelf(), i == c.expectedIndex) << "page " << i;
         }
+        EXPECT_EQ(help->tabMenu[static_cast<size_t>(c.expectedIndex)]->sprite, c.isTabChanged ? "Tab Open" : "")
+            << "the tab is drawn open again only when the switch ran";
         EXPECT_TRUE(HelpShown());
         EXPECT_TRUE(CoverShown());
         EXPECT_FALSE(game.Hub().isOpenMenu) << "opening does not take the menu lock";
@@ -279,7 +283,10 @@ TEST_F(HpBarTest, TheHudButtonsAndTheCoverAreBoundToTheToggles)
     ASSERT_TRUE(helpButton->GetComponent<engine::Button>()->Click());
     EXPECT_TRUE(HelpShown());
     game.RunFor(0.6);
-    ASSERT_TRUE(bar->backgroundCover->GetComponent<engine::Button>()->Click());
+    auto* cover = bar->backgroundCover->GetComponent<CoverView>();
+    ASSERT_NE(cover, nullptr);
+    engine::PointerEventData tap;
+    cover->OnPointerClick(tap);
     game.RunFor(0.6);
     EXPECT_FALSE(HelpShown()) << "a tap on the cover closes the window";
     ASSERT_TRUE(noticeButton->GetComponent<engine::Button>()->Click());

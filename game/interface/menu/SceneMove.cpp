@@ -1,0 +1,18 @@
+#include "game/interface/menu/SceneMove.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/interfaces/IGeneralMethod.h"
+
+void SceneMove::StarObjectClick()
+{
+    sceneName = engine::SceneManager::Current().GetActiveScene().name;
+    GameManager& hub = GameManager::Instance();
+    if (hub.isOpenMenu) {
+        return;
+    }
+    if (sceneName.find("MineralSpace") != std::string::npos) {
+        hub.generalCalls->AddRestResource(true);
+    }
+    hub.SceneMove(moveScenes);
+}
