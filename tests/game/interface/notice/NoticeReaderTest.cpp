@@ -177,6 +177,35 @@ TEST_F(NoticeBoard, CellsShowAsTextWithMissingColumnsEmptyAndTheDateFoundAfterAB
     EXPECT_EQ(rows[1]->noticeText->text(), "\ny");
 }
 
+TEST_F(NoticeBoard, ABundledFileOverTheBodyLimitIsAFailedRead)
+{
+    engine::Settings settings = engine::Settings::Current();
+    settings.noticeMaxBodyBytes = 512; // the bundled English file is larger
+    engine::Settings::SetCurrent(settings);
+    Open();
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(reader->noticeData.has_value());
+    EXPECT_TRUE(game.log().Contains("orveilEn.csv cannot be read"));
+    Close();
+    settings.noticeMaxBodyBytes = 256 * 1024;
+    engine::Settings::SetCurrent(settings);
+    Open();
+    EXPECT_EQ(Rows().size(), 4u) << "the next opening reads it";
+}
+
+TEST_F(NoticeBoardOnTheWeb, InvalidUtf8InADownloadShowsAsReplacementCharacters)
+{
+    reader->SetAddresses(kHost);
+    game.http().Script(kEnglishUrl,
+        Answer("date,title\n2027-01-03,a\xff"
+               "b\xc3\n"));
+    Open();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0]->title->text(),
+        "a\xEF\xBF\xBD"
+        "b\xEF\xBF\xBD");
+}
+
 TEST_F(NoticeBoardOnTheWeb, OneDownloadPerLanguageAndALanguageChangeRebuildsTheRows)
 {
     reader->SetAddresses(kHost);
