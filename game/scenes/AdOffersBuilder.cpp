@@ -60,23 +60,23 @@ GoogleAdmob& Build(engine::Transform& hub, engine::Transform& canvas, GeneralMet
     // The banner hangs above the top edge (anchored Y 0) and slides down to -200, right of the status bar and
     // clear of the top-right buttons.
     engine::RectTransform& banner
-        = Element("AdBanner", canvas, {0.5f, 1.0f}, {0.5f, 0.0f}, {480.0f, GoogleAdmob::kHiddenY}, {440.0f, 160.0f});
+        = Element("AdBanner", canvas, {0.5f, 1.0f}, {0.5f, 0.0f}, {430.0f, GoogleAdmob::kHiddenY}, {400.0f, 160.0f});
     Picture(banner, "ad_banner", true).preserveAspect = false;
     auto& bannerButton = banner.gameObject().AddComponent<engine::Button>();
     engine::RectTransform& caption
-        = Element("Caption", banner.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {116.0f, -14.0f}, {310.0f, 44.0f});
+        = Element("Caption", banner.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {112.0f, -14.0f}, {276.0f, 44.0f});
     Localize(Label(caption, 30.0f, kInk), "ad_offer_caption");
     engine::RectTransform& goldRect
-        = Element("GoldText", banner.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {116.0f, -62.0f}, {310.0f, 80.0f});
+        = Element("GoldText", banner.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {112.0f, -62.0f}, {276.0f, 80.0f});
     engine::Text& goldText = Label(goldRect, 36.0f, {1.0f, 1.0f, 1.0f, 1.0f});
     goldText.richText = false;
     engine::RectTransform& speed
-        = Element("SpeedAdmob", banner.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {116.0f, -58.0f}, {310.0f, 96.0f});
+        = Element("SpeedAdmob", banner.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {112.0f, -58.0f}, {276.0f, 96.0f});
     engine::RectTransform& speedArt
         = Element("SpeedArt", speed.transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {150.0f, 62.0f});
     Picture(speedArt, "ad_speed", false);
     engine::RectTransform& speedCaption
-        = Element("SpeedCaption", speed.transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {310.0f, 34.0f});
+        = Element("SpeedCaption", speed.transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {276.0f, 34.0f});
     Localize(Label(speedCaption, 24.0f, kInk), "ad_offer_speed");
     speed.gameObject().SetActive(false);
     banner.gameObject().SetActive(false);

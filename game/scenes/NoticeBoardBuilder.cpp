@@ -95,6 +95,7 @@ void BuildRow(engine::GameObject& root)
 
 NoticeReader& Build(engine::Transform& canvas, engine::Transform& hub)
 {
+    // The board sits a little below the middle, clear of the help and notice buttons above it.
     engine::GameObject& readerHost = engine::GameObject::Create("CsvReader", &hub);
     readerHost.AddComponent<CsvReader>();
 
@@ -102,7 +103,7 @@ NoticeReader& Build(engine::Transform& canvas, engine::Transform& hub)
     readerObject.AddComponent<engine::RectTransform>().Stretch();
     auto& reader = readerObject.AddComponent<NoticeReader>();
     engine::RectTransform& board
-        = Element("NoticeBoard", readerObject.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 760.0f});
+        = Element("NoticeBoard", readerObject.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {1000.0f, 700.0f});
     auto& frame = board.gameObject().AddComponent<engine::Image>();
     frame.sprite = "hud_window_frame";
     frame.raycastTarget = true;
@@ -114,7 +115,7 @@ NoticeReader& Build(engine::Transform& canvas, engine::Transform& hub)
     title.gameObject().AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), "hud_notice_title");
 
     engine::RectTransform& scroll
-        = Element("NoticeScroll", board.transform(), {0.5f, 1.0f}, {0.0f, -116.0f}, {kRowWidth + 20.0f, 610.0f});
+        = Element("NoticeScroll", board.transform(), {0.5f, 1.0f}, {0.0f, -116.0f}, {kRowWidth + 20.0f, 550.0f});
     auto& viewport = scroll.gameObject().AddComponent<engine::Image>();
     viewport.color = {0.0f, 0.0f, 0.0f, 0.2f};
     viewport.raycastTarget = true;
