@@ -11,14 +11,11 @@ namespace {
 
 RewardedAds* currentAds = nullptr;
 
-// A free coroutine whose first parameter is its owner: it never resumes once the owner has died.
+// A free coroutine whose first parameter is its owner: it never resumes once the owner has died. A real-time wait
+// of 0 resumes at the next frame.
 Task<void> Later(LifeToken /*owner*/, std::function<void()> call, float realSeconds)
 {
-    if (realSeconds > 0.0f) {
-        co_await WaitRealtime(realSeconds);
-    } else {
-        co_await NextFrame();
-    }
+    co_await WaitRealtime(realSeconds > 0.0f ? realSeconds : 0.0f);
     call();
 }
 
