@@ -24,6 +24,15 @@ engine::Settings AdSettings()
     return settings;
 }
 
+// Runs `realSeconds` in frames of 0.1 s of real time (the double-speed countdown is long).
+void RunReal(support::GameHarness& game, double realSeconds)
+{
+    const int frames = static_cast<int>(realSeconds / 0.1 + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        game.app().Frame(0.1f);
+    }
+}
+
 // MainScene started directly, as in test mode: the offer loop runs from the hub's start and offers are armed.
 class AdOffers : public testing::Test {
 protected:
@@ -320,15 +329,6 @@ TEST_F(AdOffers, TheBannerCheckWithdrawsTheBannerWhenAWaveStartsOrInItsLastSecon
     EXPECT_TRUE(hub().isAdmobState);
 }
 
-// Runs `realSeconds` in frames of 0.1 s of real time (the double-speed countdown is long).
-void RunReal(support::GameHarness& game, double realSeconds)
-{
-    const int frames = static_cast<int>(realSeconds / 0.1 + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        game.app().Frame(0.1f);
-    }
-}
-
 TEST_F(AdOffers, TheCountdownLasts1201RealSecondsAtTimeScalesOneAndTwo)
 {
     for (const float scale : {1.0f, 2.0f}) {
@@ -356,7 +356,7 @@ TEST_F(AdOffers, TheCountdownLasts1201RealSecondsAtTimeScalesOneAndTwo)
 TEST_F(AdOffers, ANewRewardRestartsTheCountdownAndLeavingMainSceneHidesOnlyTheBadge)
 {
     speed->SpeedUpStart();
-    game.RunFor(600.0);
+    RunReal(game, 600.0);
     speed->SpeedUpStart();
     EXPECT_EQ(speed->timeText->text(), "20:00");
     game.RunFor(5.0);
@@ -370,9 +370,9 @@ TEST_F(AdOffers, ANewRewardRestartsTheCountdownAndLeavingMainSceneHidesOnlyTheBa
     EXPECT_TRUE(hub().isSpeedState);
     hub().SceneMove(Util::MoveScenes::MainScene);
     ASSERT_TRUE(game.RunUntil([this] { return general().speedCountView->activeSelf(); }, 10.0));
-    game.RunFor(1200.0 - 600.0);
+    RunReal(game, 1200.0 - 600.0);
     EXPECT_TRUE(hub().isSpeedState) << "the first countdown no longer runs";
-    game.RunFor(700.0);
+    RunReal(game, 700.0);
     EXPECT_FALSE(hub().isSpeedState);
 }
 
