@@ -26,9 +26,14 @@ engine::Task<void> GeneralMethod::AdMobPlayNow()
         do {
             co_await engine::Wait(kOfferPollSeconds);
         } while (hub.isAttackStage || !hub.isAdmobState);
-        choose = hub.isSpeedAdmobState ? 1 : hub.Choose(admobChoose);
-        hub.isAdmobState = false;
-        admob->AdmobAddGold(admobGold, choose == 0);
+        if (!admob) {
+            // A scene set-up without the banner: the loop keeps going so that offers start once it is there.
+            engine::Log::Error("Advertisement offer skipped: no ad banner is set");
+        } else {
+            choose = hub.isSpeedAdmobState ? 1 : hub.Choose(admobChoose);
+            hub.isAdmobState = false;
+            admob->AdmobAddGold(admobGold, choose == 0);
+        }
         co_await engine::Wait(kOfferPauseSeconds);
     }
 }

@@ -115,6 +115,16 @@ TEST_F(AdOffers, NoOfferComesBefore188SecondsNorDuringAWaveNorWhileOffersAreDisa
     EXPECT_TRUE(RunUntilOffer(8.1)) << "the loop looks every 8 s";
 }
 
+TEST_F(AdOffers, OneOfferLoopRunsHoweverOftenItIsStarted)
+{
+    general().StartAdmob(); // the hub's start in test mode started one already
+    ASSERT_TRUE(general().isAdmobLoopRunning());
+    // One loop offers at 188 s, takes the banner back 10 s later and waits 3 minutes; a second loop would offer again
+    // as soon as the first had re-armed the offers.
+    RunReal(game, 300.0);
+    EXPECT_EQ(game.log().Count("Ad offer:"), 1);
+}
+
 TEST_F(AdOffers, TheChoiceWeighsDoubleSpeedAtIndexZeroAndOffersOnlyGoldWhileItRunsOrCoolsDown)
 {
     general().admobChoose = {1.0f, 0.0f};
