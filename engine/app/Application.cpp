@@ -46,6 +46,7 @@ Application::Application(ApplicationOptions options)
     HttpClient::SetCurrent(&http);
     // Test runs point the game at local servers whose authority only this file names.
     http.SetCaFile(Settings::Current().caFile);
+    RewardedAds::SetCurrent(&ads);
     Localization::SetCurrent(&localization);
     if (!localization.LoadStringTables(DataDir() / "strings")) {
         Log::Warn("Some string tables could not be used; their labels show keys (see the warnings above)");
@@ -93,6 +94,7 @@ Application::~Application()
     Renderer::SetCurrent(nullptr);
     Audio::SetCurrent(nullptr);
     Localization::SetCurrent(nullptr);
+    RewardedAds::SetCurrent(nullptr);
     HttpClient::SetCurrent(nullptr);
     TweenManager::SetCurrent(nullptr);
     Scheduler::SetCurrent(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The running game: owns the engine services and runs the frame.
 
+#include "engine/ads/SimulatedRewardedAds.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Context.h"
@@ -134,6 +135,7 @@ public:
     Scheduler scheduler;
     TweenManager tweens;
     CurlHttpClient http; ///< HttpClient::Current() while the application runs; polled at step 5
+    SimulatedRewardedAds ads; ///< RewardedAds::Current() while the application runs (the desktop's stand-in)
     Localization localization;
     Audio audio;
     Renderer renderer;

@@ -1,5 +1,7 @@
 #include "engine/localization/StringTable.h"
 
+#include "engine/text/Utf8.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -41,46 +43,6 @@ bool IsBlank(const StringTable::CsvRecord& record)
     return std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& f) { return f.empty(); });
 }
 
-/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 when it is not one (overlong forms,
-/// surrogates and code points above U+10FFFF included).
-std::size_t Utf8SequenceLength(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    std::uint32_t codePoint = 0;
-    std::uint32_t smallest = 0;
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    const bool isSurrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return codePoint >= smallest && codePoint <= 0x10FFFF && !isSurrogate ? length : 0;
-}
-
 /// `text` with every byte that starts no well-formed UTF-8 sequence replaced by U+FFFD.
 std::string RepairUtf8(std::string_view text, std::vector<std::string>& problems)
 {
@@ -91,7 +53,7 @@ std::string RepairUtf8(std::string_view text, std::vector<std::string>& problems
     int badCount = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        const std::size_t length = Utf8::SequenceLength(text.substr(i));
         if (length == 0) {
             repaired += kReplacementCharacter;
             firstBadLine = badCount == 0 ? line : firstBadLine;

@@ -111,6 +111,19 @@ KeyReader Text(std::string Settings::*field)
     return [field](const Json::Value& value, Settings& settings) { return ReadString(value, settings.*field); };
 }
 
+/// A whole number from 1 to `max` (bytes, rows).
+KeyReader Count(std::size_t Settings::*field, std::int64_t max)
+{
+    return [field, max](const Json::Value& value, Settings& settings) -> std::optional<std::string> {
+        const std::optional<std::int64_t> count = Json::ToInt64(value);
+        if (!count || *count <= 0 || *count > max) {
+            return fmt::format("expected a whole number above 0 and at most {}", max);
+        }
+        settings.*field = static_cast<std::size_t>(*count);
+        return std::nullopt;
+    };
+}
+
 /// Why `file` cannot serve as the trusted certificates, or nothing when it holds at least one PEM certificate.
 std::optional<std::string> CheckCertificateFile(const std::filesystem::path& file)
 {
@@ -184,6 +197,12 @@ const std::vector<std::pair<std::string, KeyReader>>& Keys()
             }},
         {"adUnitId", Text(&Settings::adUnitId)},
         {"adKeyword", Text(&Settings::adKeyword)},
+        {"simulatedAdSeconds", Seconds(&Settings::simulatedAdSeconds)},
+        {"noticeConnectTimeoutSeconds", Seconds(&Settings::noticeConnectTimeoutSeconds)},
+        {"noticeTotalTimeoutSeconds", Seconds(&Settings::noticeTotalTimeoutSeconds)},
+        {"noticeMaxBodyBytes", Count(&Settings::noticeMaxBodyBytes, std::int64_t{1} << 30)},
+        {"noticeMaxRows", Count(&Settings::noticeMaxRows, 1000000)},
+        {"noticeMaxLineBytes", Count(&Settings::noticeMaxLineBytes, std::int64_t{1} << 30)},
     };
     return keys;
 }
@@ -196,6 +215,15 @@ HttpRequestOptions Settings::TimeRequestOptions() const
     options.connectTimeoutSeconds = requestConnectTimeoutSeconds;
     options.totalTimeoutSeconds = requestTotalTimeoutSeconds;
     options.maxBodyBytes = requestMaxBodyBytes;
+    return options;
+}
+
+HttpRequestOptions Settings::NoticeRequestOptions() const
+{
+    HttpRequestOptions options;
+    options.connectTimeoutSeconds = noticeConnectTimeoutSeconds;
+    options.totalTimeoutSeconds = noticeTotalTimeoutSeconds;
+    options.maxBodyBytes = noticeMaxBodyBytes;
     return options;
 }
 

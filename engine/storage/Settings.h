@@ -29,11 +29,21 @@ struct Settings {
     /// A PEM file of certificates that HTTPS trusts in place of the system's store, resolved against the settings
     /// file's folder when read; empty trusts the system's store.
     std::filesystem::path caFile;
-    std::string adUnitId;
-    std::string adKeyword;
+    std::string adUnitId; ///< the rewarded-ad unit asked for; empty loads no ad
+    std::string adKeyword; ///< the one keyword of every ad request
+    /// How long the desktop's simulated ad shows before it grants its reward, in real seconds.
+    float simulatedAdSeconds = 5.0f;
+    /// Limits of a notice file, downloaded or bundled: a longer body, more rows or a longer line fail the read.
+    float noticeConnectTimeoutSeconds = 10.0f;
+    float noticeTotalTimeoutSeconds = 30.0f;
+    std::size_t noticeMaxBodyBytes = 256u << 10;
+    std::size_t noticeMaxRows = 500;
+    std::size_t noticeMaxLineBytes = 16u << 10;
 
     /// Limits of a web time request, from the values above.
     HttpRequestOptions TimeRequestOptions() const;
+    /// Limits of a notice file download (https only), from the notice values above.
+    HttpRequestOptions NoticeRequestOptions() const;
 
     /// Reads and checks a settings file. Keys that are absent keep the defaults; an unknown key, a value of
     /// the wrong kind or out of range, a host address that is not https, or a `caFile` that holds no

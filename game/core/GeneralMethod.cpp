@@ -1,6 +1,7 @@
 #include "game/core/GeneralMethod.h"
 
 #include "engine/core/Log.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/text/RichText.h"
 #include "game/core/GameManager.h"
 #include "game/core/data/Item.h"
@@ -10,7 +11,32 @@
 
 void GeneralMethod::LoseAnimation() { engine::Log::Warn("Lost battle: the defence subsystem is not built yet"); }
 
-void GeneralMethod::StartAdmob() { engine::Log::Warn("Advertisement offers are not available yet"); }
+void GeneralMethod::StartAdmob() { AdMobPlayNow().Forget(); }
+
+engine::Task<void> GeneralMethod::AdMobPlayNow()
+{
+    if (isAdmobLoopRunning_) {
+        engine::Log::Debug("The advertisement offers already run; no second loop");
+        co_return;
+    }
+    isAdmobLoopRunning_ = true;
+    co_await engine::Wait(kOfferPauseSeconds);
+    while (true) {
+        GameManager& hub = GameManager::Instance();
+        do {
+            co_await engine::Wait(kOfferPollSeconds);
+        } while (hub.isAttackStage || !hub.isAdmobState);
+        if (!admob) {
+            // A scene set-up without the banner: the loop keeps going so that offers start once it is there.
+            engine::Log::Error("Advertisement offer skipped: no ad banner is set");
+        } else {
+            choose = hub.isSpeedAdmobState ? 1 : hub.Choose(admobChoose);
+            hub.isAdmobState = false;
+            admob->AdmobAddGold(admobGold, choose == 0);
+        }
+        co_await engine::Wait(kOfferPauseSeconds);
+    }
+}
 
 void GeneralMethod::AddRestResource(bool isStart)
 {

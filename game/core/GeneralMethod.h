@@ -9,6 +9,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
 #include "game/core/interfaces/IGeneralMethod.h"
+#include "game/core/interfaces/IGoogleAdmob.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,6 @@ class SpriteAtlas;
 
 struct Item;
 class MessageBox;
-class GoogleAdmob;
 class StageManager;
 
 class GeneralMethod : public engine::Component, public IGeneralMethod {
@@ -37,8 +37,8 @@ public:
     engine::Ref<engine::Text> indexText;
     /// Pictures of the defence weapons, looked up by the weapon's `itemName`.
     const engine::SpriteAtlas* imageDefender = nullptr;
-    /// The rewarded-advertisement banner.
-    engine::Ref<GoogleAdmob> admob;
+    /// The rewarded-advertisement banner (GoogleAdmob).
+    engine::Ref<IGoogleAdmob> admob;
     /// The double-speed badge.
     engine::Ref<engine::GameObject> speedCountView;
     /// The main scene's wave manager while it is enabled; set by the wave manager itself.
@@ -68,17 +68,27 @@ public:
     int orgIndexEnemy = 0;
     bool isEnemyIndexAddCheck = false;
 
-    /// Weights of the two advertisement offers (gold, double speed).
+    /// Weights of the two advertisement offers: index 0 double speed, index 1 gold.
     std::vector<float> admobChoose{40.0f, 60.0f};
     /// Base gold of the gold offer.
     int64_t admobGold = 5000;
-    /// The offer kind chosen last.
+    /// The offer kind chosen last (0 double speed, 1 gold).
     int choose = 1;
+    /// Seconds of game time before the first offer and after each offer, and between two looks for a moment to
+    /// offer.
+    static constexpr float kOfferPauseSeconds = 180.0f;
+    static constexpr float kOfferPollSeconds = 8.0f;
 
     /// Starts the lost-battle sequence after the home star's HP reached zero.
     void LoseAnimation() override;
-    /// Starts the loop of advertisement offers.
+    /// Starts the loop of advertisement offers (AdMobPlayNow, fire and forget).
     void StartAdmob() override;
+    /// The loop of advertisement offers; it never ends. Outside waves, while offers are armed, it offers double
+    /// speed or gold through the banner every three minutes at most. Only one loop runs per run of the game: a
+    /// second call ends at once.
+    engine::Task<void> AdMobPlayNow();
+    /// The offer loop has been started in this run.
+    bool isAdmobLoopRunning() const { return isAdmobLoopRunning_; }
     /// Starts (true) or stops (false) background mining while the player is away from the mineral space.
     void AddRestResource(bool isStart) override;
     engine::GameObject* SpeedCountView() const override { return speedCountView.Get(); }
@@ -96,4 +106,7 @@ public:
     /// Takes `count` of the item from the player inventory's stacks in slot order; never below 0 (a shortfall
     /// is logged). Callers check the amount with UpgradeItemMatching first.
     void SlotItemCountCheck(const Item* item, int count);
+
+private:
+    bool isAdmobLoopRunning_ = false;
 };

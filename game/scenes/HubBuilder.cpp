@@ -20,9 +20,11 @@
 #include "game/interface/hud/GoldUI.h"
 #include "game/interface/hud/HpBar.h"
 #include "game/interface/notice/NoticeReader.h"
+#include "game/scenes/AdOffersBuilder.h"
 #include "game/scenes/HelpWindow.h"
 #include "game/scenes/InventoryWindow.h"
 #include "game/scenes/MessagePanel.h"
+#include "game/scenes/NoticeBoardBuilder.h"
 #include "game/scenes/PersistenceBuilder.h"
 
 #include <string>
@@ -74,23 +76,6 @@ engine::Button& PictureButton(
 HelpBox& BuildHelpWindow(engine::Transform& canvas, engine::GameObject*& cover)
 {
     return HelpWindow::Build(canvas, cover);
-}
-
-// The notice board's minimal frame: the reader object, hidden, with its titled panel folded along X.
-NoticeReader& BuildNoticeBoard(engine::Transform& canvas)
-{
-    engine::GameObject& readerObject = engine::GameObject::Create("NoticeReader", &canvas);
-    readerObject.AddComponent<engine::RectTransform>().Stretch();
-    auto& reader = readerObject.AddComponent<NoticeReader>();
-    engine::RectTransform& board
-        = Element("NoticeBoard", readerObject.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 700.0f});
-    Picture(board, "hud_window_frame", true);
-    engine::RectTransform& title = Element("Title", board.transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 80.0f});
-    Caption(title.transform(), "hud_notice_title", 48.0f);
-    board.transform().localScale = {0.0f, 1.0f, 1.0f};
-    reader.noticeBoard = &board.gameObject();
-    readerObject.SetActive(false);
-    return reader;
 }
 
 // The star's HP bar under the gold label, with the help and notice buttons at its right end.
@@ -207,13 +192,11 @@ GameManager& Build(const GameTables& tables)
     HpBar& bar = BuildHpBar(canvasObject.transform());
     engine::GameObject* helpCover = nullptr;
     bar.helpBox = &BuildHelpWindow(canvasObject.transform(), helpCover);
-    bar.notice = &BuildNoticeBoard(canvasObject.transform());
+    bar.notice = &NoticeBoardBuilder::Build(canvasObject.transform(), hub.transform());
     bar.backgroundCover = helpCover;
     HelpWindow::Finish(bar, general, tables);
 
-    engine::GameObject& speedBadge = engine::GameObject::Create("SpeedCountView", &canvasObject.transform());
-    speedBadge.SetActive(false);
-    general.speedCountView = &speedBadge;
+    AdOffersBuilder::Build(hub.transform(), canvasObject.transform(), general);
 
     // The loading screen covers everything during scene changes; it starts hidden.
     engine::GameObject& loading = engine::GameObject::Create("LoadingImage", &canvasObject.transform());

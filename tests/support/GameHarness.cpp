@@ -19,12 +19,13 @@ std::unique_ptr<GameTables> LoadShippedTables()
 }
 } // namespace
 
-GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed)
-    : EngineHarness(seed)
+GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, std::optional<engine::Settings> settings)
+    : EngineHarness(seed, std::move(settings))
     , tables_(LoadShippedTables())
 {
     previousHttp_ = &engine::HttpClient::Current();
     engine::HttpClient::SetCurrent(&http_);
+    engine::RewardedAds::SetCurrent(&ads_);
     GameScenes::Register(scenes(), *tables_);
     scenes().LoadSceneImmediate(startScene);
 }
@@ -34,6 +35,7 @@ GameHarness::~GameHarness()
     // The scenes refer to the tables, so they go first.
     scenes().DestroyEverything();
     engine::HttpClient::SetCurrent(previousHttp_);
+    engine::RewardedAds::SetCurrent(&app().ads);
 }
 
 bool GameHarness::RunUntilLoaded(double maxSeconds)

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/data/GameTables.h"
 #include "support/EngineHarness.h"
+#include "support/FakeRewardedAds.h"
 
 #include <memory>
 #include <string>
@@ -13,14 +14,18 @@ namespace support {
 
 class GameHarness : public EngineHarness {
 public:
-    /// Loads the shipped tables, installs the fake HTTP client, registers the game's scenes and loads `startScene`.
-    explicit GameHarness(const std::string& startScene = "Boot", std::uint64_t seed = 1234);
+    /// Loads the shipped tables, installs the fake HTTP client and advertising service, registers the game's scenes
+    /// and loads `startScene`. `settings` are in force from the start (the defaults of a fresh one when absent).
+    explicit GameHarness(const std::string& startScene = "Boot", std::uint64_t seed = 1234,
+        std::optional<engine::Settings> settings = {});
     ~GameHarness() override;
 
     const GameTables& tables() const { return *tables_; }
     GameManager& Hub() { return GameManager::Instance(); }
     /// The HTTP client game code reaches while the harness lives: scripted answers, never the network.
     engine::FakeHttpClient& http() { return http_; }
+    /// The advertising service game code reaches while the harness lives: scripted outcomes, every call recorded.
+    FakeRewardedAds& ads() { return ads_; }
     /// Runs frames until the start-up load (or the new-player set-up) has ended; false if it did not within
     /// `maxSeconds`. Boots that show no save manager count as loaded.
     bool RunUntilLoaded(double maxSeconds = 10.0);
@@ -29,6 +34,7 @@ private:
     std::unique_ptr<GameTables> tables_;
     engine::FakeHttpClient http_;
     engine::HttpClient* previousHttp_ = nullptr;
+    FakeRewardedAds ads_;
 };
 
 } // namespace support

@@ -27,6 +27,14 @@ TEST(Settings, TheShippedFileLoadsWithHttpsTimeHostsAndTheRequestLimits)
     EXPECT_EQ(settings.noticeHost, "") << "the bundled notices are read";
     EXPECT_FALSE(settings.adUnitId.empty());
     EXPECT_FALSE(settings.adKeyword.empty());
+    EXPECT_EQ(settings.simulatedAdSeconds, 5.0f);
+    const HttpRequestOptions notice = settings.NoticeRequestOptions();
+    EXPECT_EQ(notice.connectTimeoutSeconds, 10.0f);
+    EXPECT_EQ(notice.totalTimeoutSeconds, 30.0f);
+    EXPECT_EQ(notice.maxBodyBytes, 262144u);
+    EXPECT_FALSE(notice.isPlainHttpAllowed);
+    EXPECT_EQ(settings.noticeMaxRows, 500u);
+    EXPECT_EQ(settings.noticeMaxLineBytes, 16384u);
 
     const HttpRequestOptions options = settings.TimeRequestOptions();
     EXPECT_EQ(options.connectTimeoutSeconds, 5.0f);
@@ -52,15 +60,24 @@ TEST(Settings, BadValuesFailTheLoadAndNameTheirKey)
         const char* key;
     };
     const Case cases[] = {
-        {R"({"timeUrl": "http://time.example/"})", "timeUrl"}, {R"({"timeUrlReload": "https://"})", "timeUrlReload"},
-        {R"({"timeUrl": 5})", "timeUrl"}, {R"({"requestConnectTimeoutSeconds": 0})", "requestConnectTimeoutSeconds"},
+        {R"({"timeUrl": "http://time.example/"})", "timeUrl"},
+        {R"({"timeUrlReload": "https://"})", "timeUrlReload"},
+        {R"({"timeUrl": 5})", "timeUrl"},
+        {R"({"requestConnectTimeoutSeconds": 0})", "requestConnectTimeoutSeconds"},
         {R"({"requestTotalTimeoutSeconds": -1})", "requestTotalTimeoutSeconds"},
         {R"({"requestTotalTimeoutSeconds": "10"})", "requestTotalTimeoutSeconds"},
         {R"({"requestMaxBodyBytes": 1.5})", "requestMaxBodyBytes"},
         {R"({"requestMaxBodyBytes": 0})", "requestMaxBodyBytes"},
         {R"({"noticeHost": "https://files.example"})", "noticeHost"},
-        {R"({"noticeHost": "files.example/path"})", "noticeHost"}, {R"({"adUnitId": null})", "adUnitId"},
+        {R"({"noticeHost": "files.example/path"})", "noticeHost"},
+        {R"({"adUnitId": null})", "adUnitId"},
         {R"({"timeURL": "https://time.example/"})", "timeURL"}, // a misspelt key
+        {R"({"simulatedAdSeconds": 0})", "simulatedAdSeconds"},
+        {R"({"simulatedAdSeconds": "5"})", "simulatedAdSeconds"},
+        {R"({"noticeTotalTimeoutSeconds": -3})", "noticeTotalTimeoutSeconds"},
+        {R"({"noticeMaxBodyBytes": 0})", "noticeMaxBodyBytes"},
+        {R"({"noticeMaxRows": 2.5})", "noticeMaxRows"},
+        {R"({"noticeMaxLineBytes": -1})", "noticeMaxLineBytes"},
     };
     for (const Case& c : cases) {
         const SettingsLoad load = Settings::FromText(c.text, "settings.json");

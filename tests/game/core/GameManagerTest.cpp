@@ -511,7 +511,7 @@ TEST_F(GameManagerHub, TestModeInAGameSceneShowsTheHudStartsOffersAndSearchesThe
     h.Step();
     EXPECT_TRUE(canvas->enabled());
     EXPECT_TRUE(hub->isAdmobState);
-    EXPECT_TRUE(h.log().Contains("Advertisement offers are not available yet"));
+    EXPECT_TRUE(hub->generalMethod->isAdmobLoopRunning());
     EXPECT_EQ(hub->mainCamera.Get(), camera);
 
     engine::Destroy(camera->gameObject());
