@@ -14,8 +14,8 @@
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
 #include "game/scenes/HubBuilder.h"
-#include "game/scenes/MainSceneWeapons.h"
 #include "game/scenes/MainSceneStations.h"
+#include "game/scenes/MainSceneWeapons.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
 
