@@ -13,8 +13,11 @@
 #include "game/core/Util.h"
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
+#include "game/scenes/BootScene.h"
 #include "game/scenes/HubBuilder.h"
+#include "game/scenes/MainSceneStory.h"
 #include "game/scenes/SceneReady.h"
+#include "game/scenes/TitleScene.h"
 
 #include <string>
 
@@ -137,6 +140,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();
+        BootScene::Build();
         HubBuilder::Build(tables);
     });
     for (const auto& [sceneValue, name] : Util::Members<Util::MoveScenes>()) {
@@ -145,6 +149,9 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
                 BuildHomeStar();
+                MainSceneStory::Build();
+            } else if (scene == Util::MoveScenes::IntroScene) {
+                TitleScene::Build();
             } else {
                 BuildPlaceholder(Util::Name(scene));
             }

@@ -23,6 +23,7 @@
 #include "game/scenes/InventoryWindow.h"
 #include "game/scenes/MessagePanel.h"
 #include "game/scenes/PersistenceBuilder.h"
+#include "game/scenes/SettingsWindow.h"
 
 #include <string>
 
@@ -262,6 +263,8 @@ GameManager& Build(const GameTables& tables)
     }
     sound.bgSounds.push_back({"battle", audio.Clip("battle"), {}, true});
     sound.bgSounds.push_back({"home", audio.Clip("home"), {}, true});
+
+    SettingsWindow::Build(hub.transform(), canvasObject.transform());
 
     // The hub component goes last, so that its creation step finds every reference set.
     auto& manager = hub.AddComponent<GameManager>();

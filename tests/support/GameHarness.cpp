@@ -1,7 +1,9 @@
 #include "support/GameHarness.h"
 
 #include "engine/core/DataDir.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/DataManager.h"
+#include "game/interface/intro/MainLoading.h"
 #include "game/scenes/GameScenes.h"
 
 #include <stdexcept>
@@ -19,7 +21,7 @@ std::unique_ptr<GameTables> LoadShippedTables()
 }
 } // namespace
 
-GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed)
+GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, BootSequence boot)
     : EngineHarness(seed)
     , tables_(LoadShippedTables())
 {
@@ -27,6 +29,12 @@ GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed)
     engine::HttpClient::SetCurrent(&http_);
     GameScenes::Register(scenes(), *tables_);
     scenes().LoadSceneImmediate(startScene);
+    if (boot == BootSequence::Held) {
+        // Switched off before its first frame, the sequence never starts.
+        for (MainLoading* loading : engine::FindObjectsOfType<MainLoading>()) {
+            loading->SetEnabled(false);
+        }
+    }
 }
 
 GameHarness::~GameHarness()

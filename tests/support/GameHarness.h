@@ -11,10 +11,15 @@
 
 namespace support {
 
+/// Whether a game started in the boot scene plays its boot sequence (logo, status line, then the title scene by
+/// itself after 1.5 s) or stays in the boot scene, so that a test can build its own objects there.
+enum class BootSequence { Held, Runs };
+
 class GameHarness : public EngineHarness {
 public:
     /// Loads the shipped tables, installs the fake HTTP client, registers the game's scenes and loads `startScene`.
-    explicit GameHarness(const std::string& startScene = "Boot", std::uint64_t seed = 1234);
+    explicit GameHarness(
+        const std::string& startScene = "Boot", std::uint64_t seed = 1234, BootSequence boot = BootSequence::Held);
     ~GameHarness() override;
 
     const GameTables& tables() const { return *tables_; }
