@@ -45,6 +45,7 @@ TEST_F(MainSceneStoryTest, PlaysTwentyToFortySecondsWithEveryCaptionUpAtLeastThr
 {
     ASSERT_TRUE(game.Hub().isTimelineCheck) << "the story plays on a first launch";
     engine::PlayableDirector& director = *intro->playable;
+    EXPECT_TRUE(director.Bind().empty()) << "every track of the story is bound";
     const double start = engine::Time::time();
     std::map<std::string, double> shownAt;
     std::map<std::string, double> shownFor;

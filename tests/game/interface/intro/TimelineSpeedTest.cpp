@@ -194,3 +194,17 @@ TEST_F(TimelineSpeedTest, ABindingWithoutAControllerIsLeftAloneAndTheTimelinePla
     EXPECT_NEAR(PlayToTheEnd(), 2.0, 0.05);
     EXPECT_EQ(h.log().Count("Fault"), 0);
 }
+
+TEST_F(TimelineSpeedTest, BindingTheDirectorAgainWhilePlayingKeepsTheSpeedTrackMixing)
+{
+    auto timeline = std::make_shared<engine::TimelineAsset>("Slow");
+    timeline->fixedDuration = 4.0;
+    TimelineSpeedTrack::AddClip(TimelineSpeedTrack::Create(*timeline, "Speed"), 1.0, 2.0, 0.5f);
+    Build(timeline);
+    director->Play();
+    h.Step(5);
+    EXPECT_TRUE(director->Bind().empty());
+    h.RunUntil([&] { return director->time() >= 1.5; });
+    h.Step();
+    EXPECT_FLOAT_EQ(director->speed(), 0.5f);
+}
