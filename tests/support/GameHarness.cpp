@@ -2,8 +2,10 @@
 
 #include "engine/core/DataDir.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/core/DataManager.h"
 #include "game/interface/intro/MainLoading.h"
+#include "game/interface/intro/StartIntro.h"
 #include "game/scenes/GameScenes.h"
 
 #include <stdexcept>
@@ -21,13 +23,16 @@ std::unique_ptr<GameTables> LoadShippedTables()
 }
 } // namespace
 
-GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, BootSequence boot)
+GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, BootSequence boot, Story story)
     : EngineHarness(seed)
     , tables_(LoadShippedTables())
 {
     previousHttp_ = &engine::HttpClient::Current();
     engine::HttpClient::SetCurrent(&http_);
     GameScenes::Register(scenes(), *tables_);
+    if (story == Story::Seen) {
+        engine::PlayerPrefs::Current().SetString(StartIntro::prefKey, "off");
+    }
     scenes().LoadSceneImmediate(startScene);
     if (boot == BootSequence::Held) {
         // Switched off before its first frame, the sequence never starts.

@@ -15,11 +15,15 @@ namespace support {
 /// itself after 1.5 s) or stays in the boot scene, so that a test can build its own objects there.
 enum class BootSequence { Held, Runs };
 
+/// Whether the player has already seen the first-launch story (the preference "startMovieValue" is "off", so the
+/// main scene opens on the HUD) or starts as on a first launch (no preference: the story plays on the way in).
+enum class Story { Seen, FirstLaunch };
+
 class GameHarness : public EngineHarness {
 public:
     /// Loads the shipped tables, installs the fake HTTP client, registers the game's scenes and loads `startScene`.
-    explicit GameHarness(
-        const std::string& startScene = "Boot", std::uint64_t seed = 1234, BootSequence boot = BootSequence::Held);
+    explicit GameHarness(const std::string& startScene = "Boot", std::uint64_t seed = 1234,
+        BootSequence boot = BootSequence::Held, Story story = Story::Seen);
     ~GameHarness() override;
 
     const GameTables& tables() const { return *tables_; }

@@ -35,7 +35,7 @@ protected:
         ASSERT_NE(intro, nullptr);
     }
 
-    support::GameHarness game;
+    support::GameHarness game{"Boot", 1234, support::BootSequence::Held, support::Story::FirstLaunch};
     StartIntro* intro = nullptr;
 };
 
