@@ -1,7 +1,7 @@
 // The first-launch story as it plays in the main scene, beside 200 animators like the title's (a bobbing body, a
 // thruster switched on and off, a tint): the time per frame as a share of the 20 ms frame (goal: under 1 ms, 0.05)
-// and the heap allocations per frame, with the frames that allocated at all counted apart (the story shows and
-// hides a panel every 3.5 s, which walks the object model).
+// and the heap allocations per frame (goal: none), with the frames that allocated at all counted apart (the story
+// shows and hides a panel every 3.5 s, the robots their thrusters every few seconds).
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
