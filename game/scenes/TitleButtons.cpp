@@ -24,6 +24,8 @@ void TitleButtons::Update() { ShowPlayState(); }
 void TitleButtons::ShowPlayState()
 {
     if (playButton) {
-        playButton->interactable = StartMenu::IsStartLoadFinished();
+        // Disabled until the start-up load has finished, and again once Play has been accepted.
+        const StartMenu* menu = StartMenu::Live();
+        playButton->interactable = StartMenu::IsStartLoadFinished() && (menu == nullptr || !menu->isPlayStarted());
     }
 }

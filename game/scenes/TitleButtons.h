@@ -1,6 +1,6 @@
 #pragma once
 // Scene data of the title: binds its play and settings buttons to the hub's start menu (the hub may be built after
-// the title's objects), and shows Play disabled until the start-up load has finished.
+// the title's objects), and shows Play disabled until the start-up load has finished and once it has been accepted.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -158,6 +158,8 @@ TEST(TitleScene, PlayIsShownDisabledAndDoesNothingUntilTheStartUpLoadHasFinished
     ASSERT_TRUE(button->Click());
     EXPECT_TRUE(game.Hub().isAdmobState);
     EXPECT_TRUE(game.Hub().isSceneChangeCheck);
+    game.Step();
+    EXPECT_FALSE(button->interactable) << "shown disabled once accepted";
     ASSERT_TRUE(game.RunUntil([] { return ActiveScene() == "MainScene"; }, 3.0));
     game.RunFor(1.0);
     const int loads = game.log().Count("Scene 'MainScene' loaded");
