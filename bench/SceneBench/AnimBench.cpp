@@ -61,7 +61,7 @@ std::shared_ptr<engine::AnimatorController> TurretController()
 }
 
 // With `isToggling`, the activation tracks show and hide their objects every pass (SetActive walks the object's
-// subtree, which allocates in the object model); without, their clips cover the whole timeline.
+// subtree); without, their clips cover the whole timeline.
 std::shared_ptr<engine::TimelineAsset> ShowTimeline(bool isToggling)
 {
     auto blink = std::make_shared<engine::AnimationClip>("blink", 1.0f);

@@ -58,6 +58,14 @@ GameObject* PlayableDirector::GetBinding(std::string_view trackName) const
 std::vector<std::string> PlayableDirector::Bind()
 {
     bindDirty_ = false;
+    // A bind during playback keeps the play going: each track's state at Play is carried over by name, and the
+    // custom tracks get their mixers again below.
+    std::vector<std::pair<std::string, bool>> activeAtPlay;
+    if (isSetUp()) {
+        for (const Track& track : tracks_) {
+            activeAtPlay.emplace_back(track.data->name, track.activeAtPlay);
+        }
+    }
     tracks_.clear();
     if (!timeline_) {
         return {};
@@ -122,6 +130,16 @@ std::vector<std::string> PlayableDirector::Bind()
             track.usable = errors.size() == before;
             track.inputs.resize(data.clips().size());
             tracks_.push_back(std::move(track));
+        }
+    }
+    if (isSetUp()) {
+        for (Track& track : tracks_) {
+            track.mixer = track.usable && track.data->createMixer ? track.data->createMixer(*track.data) : nullptr;
+            for (const auto& [name, wasActive] : activeAtPlay) {
+                if (name == track.data->name) {
+                    track.activeAtPlay = wasActive;
+                }
+            }
         }
     }
     for (const std::string& error : errors) {

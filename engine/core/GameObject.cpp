@@ -106,26 +106,57 @@ void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(con
     }
 }
 
+namespace {
+
+// The objects and components a refresh walks, shared by every refresh: each takes its share on top and trims it
+// off again, so a refresh started from a hook stacks above the one under way and a steady game reuses the storage.
+std::vector<Ref<GameObject>>& SubtreeStack()
+{
+    static std::vector<Ref<GameObject>> stack;
+    return stack;
+}
+
+std::vector<Ref<Component>>& ComponentStack()
+{
+    static std::vector<Ref<Component>> stack;
+    return stack;
+}
+
+/// Trims a shared stack back to where a refresh found it, however the refresh ends.
+template <class T> struct StackShare {
+    std::vector<T>& stack;
+    size_t begin;
+    ~StackShare() { stack.resize(begin); }
+};
+
+} // namespace
+
 void GameObject::RefreshSubtree(bool stopRoutinesIfInactive)
 {
     // Hooks may add or remove children while we walk, so take the subtree first.
-    std::vector<Ref<GameObject>> subtree;
+    std::vector<Ref<GameObject>>& subtree = SubtreeStack();
+    const StackShare<Ref<GameObject>> objects{subtree, subtree.size()};
     VisitSubtree(true, [&](const GameObject& go) {
         subtree.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
-    for (const Ref<GameObject>& ref : subtree) {
+    const size_t objectsEnd = subtree.size();
+    for (size_t i = objects.begin; i < objectsEnd; ++i) {
+        // A copy: a refresh from a hook may grow the stack and move its elements.
+        const Ref<GameObject> ref = subtree[i];
         GameObject* go = ref.Get();
         if (go == nullptr) {
             continue;
         }
         const bool active = go->activeInHierarchy();
-        std::vector<Ref<Component>> components;
-        components.reserve(go->components_.size());
+        std::vector<Ref<Component>>& components = ComponentStack();
+        const StackShare<Ref<Component>> own{components, components.size()};
         for (const auto& c : go->components_) {
             components.emplace_back(c.get());
         }
-        for (const Ref<Component>& c : components) {
+        const size_t componentsEnd = components.size();
+        for (size_t j = own.begin; j < componentsEnd; ++j) {
+            const Ref<Component> c = components[j];
             if (Component* comp = c.Get()) {
                 comp->RefreshState();
                 if (stopRoutinesIfInactive && !active) {

@@ -137,7 +137,7 @@ void DrawBlock(RenderContext& context, const TextBlock& block, Vector2 topLeft, 
                 continue;
             }
             Color c = style.color;
-            if (run.color) {
+            if (run.color && !style.singleColor) {
                 c = Color{run.color->r, run.color->g, run.color->b, run.color->a * style.color.a};
             }
             SDL_SetTextureColorMod(drawn->texture, Channel(c.r), Channel(c.g), Channel(c.b));

@@ -29,6 +29,8 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     /// Reads the markup of RichText; off for text from outside, which is shown as it stands.
     bool richText = true;
+    /// Draws every glyph in `color`, markup colours too (an outline or a shadow of marked-up text).
+    bool singleColor = false;
     /// Breaks lines that would pass the box's width (between words, or between CJK characters).
     bool wrap = true;
     /// Distance between baselines as a multiple of the font's own line distance.

@@ -75,17 +75,31 @@ struct ScreenMap {
 
     Vector2 Point(Vector2 local) const { return origin + unitX * local.x + unitY * local.y; }
     Vector2 Direction(Vector2 local) const { return unitX * local.x + unitY * local.y; }
-    /// The map of a child, from its local position, z turn and scale (as Transform composes them).
+    /// The map of a child, from its local position, turns and scale. A turn about z turns the element in the
+    /// plane (as Transform composes it); turns about x and y tilt it out of the plane, seen straight on: the
+    /// element's axes are turned in 3D (z first, then x, then y) and flattened onto the screen, so a card turned
+    /// about y narrows to a line at 90 degrees and shows mirrored beyond it.
     ScreenMap Child(const Transform& t) const
     {
         Vector2 x{t.localScale.x, 0.0f};
         Vector2 y{0.0f, t.localScale.y};
-        if (t.localEulerAngles.z != 0.0f) {
-            const float rad = t.localEulerAngles.z * Deg2Rad;
-            const float cs = std::cos(rad);
-            const float sn = std::sin(rad);
-            x = {cs * t.localScale.x, sn * t.localScale.x};
-            y = {-sn * t.localScale.y, cs * t.localScale.y};
+        const Vector3& e = t.localEulerAngles;
+        if (e.x != 0.0f || e.y != 0.0f || e.z != 0.0f) {
+            const float cz = std::cos(e.z * Deg2Rad);
+            const float sz = std::sin(e.z * Deg2Rad);
+            const float cx = std::cos(e.x * Deg2Rad);
+            const float sx = std::sin(e.x * Deg2Rad);
+            const float cy = std::cos(e.y * Deg2Rad);
+            const float sy = std::sin(e.y * Deg2Rad);
+            // Columns of Ry * Rx * Rz for the local x and y axes, without their depth.
+            x = {(cy * cz + sy * sx * sz) * t.localScale.x, cx * sz * t.localScale.x};
+            y = {(-cy * sz + sy * sx * cz) * t.localScale.y, cx * cz * t.localScale.y};
+            // Exact zeros for whole quarter turns, so an edge-on card is flat and an upright one stays upright.
+            for (float* v : {&x.x, &x.y, &y.x, &y.y}) {
+                if (std::fabs(*v) < 1e-6f) {
+                    *v = 0.0f;
+                }
+            }
         }
         return {Point(t.localPosition.xy()), Direction(x), Direction(y)};
     }

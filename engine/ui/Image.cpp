@@ -44,6 +44,51 @@ std::vector<Vector2> RadialFan(int origin, bool clockwise, float amount)
     return fan;
 }
 
+/// A textured rectangle that is not turned on screen: copied with the renderer's own clipping. The software
+/// renderer's triangles read outside their texture when a corner lies past the edge of the target, so a picture
+/// that fills the screen (or reaches past it) cannot go through SDL_RenderGeometry there.
+void DrawAxisAligned(RenderContext& context, const CanvasItem& item, const UiRect& area,
+    const std::vector<Vector2>& polygon, SDL_Texture* texture, SDL_Color color)
+{
+    Vector2 uvMin = polygon.front();
+    Vector2 uvMax = polygon.front();
+    for (const Vector2& uv : polygon) {
+        uvMin = {std::min(uvMin.x, uv.x), std::min(uvMin.y, uv.y)};
+        uvMax = {std::max(uvMax.x, uv.x), std::max(uvMax.y, uv.y)};
+    }
+    const Vector2 a = item.ToScreen({area.x + uvMin.x * area.width, area.y + uvMin.y * area.height});
+    const Vector2 b = item.ToScreen({area.x + uvMax.x * area.width, area.y + uvMax.y * area.height});
+    const SDL_FRect destination{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (destination.w <= 0.0f || destination.h <= 0.0f) {
+        return; // turned edge-on: nothing to see
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    // The texture's rows run top to bottom, the rectangle's v bottom to top.
+    const SDL_Rect source{static_cast<int>(std::lround(uvMin.x * static_cast<float>(width))),
+        static_cast<int>(std::lround((1.0f - uvMax.y) * static_cast<float>(height))),
+        static_cast<int>(std::lround((uvMax.x - uvMin.x) * static_cast<float>(width))),
+        static_cast<int>(std::lround((uvMax.y - uvMin.y) * static_cast<float>(height)))};
+    if (source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (item.unitX.x < 0.0f) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (item.unitY.y > 0.0f) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(
+        context.renderer, texture, &source, &destination, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 } // namespace
 
 std::vector<Vector2> Image::FillPolygon() const
@@ -106,6 +151,10 @@ void Image::Draw(RenderContext& context, const CanvasItem& item)
         }
     }
     const SDL_Color vertexColor{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    if (texture != nullptr && polygon.size() == 4 && item.unitX.y == 0.0f && item.unitY.x == 0.0f) {
+        DrawAxisAligned(context, item, area, polygon, texture, vertexColor);
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(polygon.size());
     for (const Vector2& uv : polygon) {

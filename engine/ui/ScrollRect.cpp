@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasLayout.h"
+#include "engine/ui/Scrollbar.h"
 
 #include <cmath>
 
@@ -85,7 +86,44 @@ void ScrollRect::SetContentPosition(Vector2 anchored)
         return;
     }
     c->anchoredPosition = anchored;
+    UpdateScrollbars();
     onValueChanged.InvokeIfAny(normalizedPosition());
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { BindBar(1, bar); }
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { BindBar(0, bar); }
+
+void ScrollRect::BindBar(int axis, Scrollbar* bar)
+{
+    if (Scrollbar* old = bars_[axis].Get()) {
+        old->onValueChanged.Remove(barHandlers_[axis]);
+    }
+    bars_[axis] = bar;
+    if (bar == nullptr) {
+        return;
+    }
+    barHandlers_[axis]
+        = bar->onValueChanged.Add([this, axis](float value) { SetNormalized(axis, value); }, this, Life());
+    UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars()
+{
+    Bounds view;
+    Bounds bounds;
+    if ((!bars_[0] && !bars_[1]) || !ComputeBounds(view, bounds)) {
+        return;
+    }
+    for (int a = 0; a < 2; ++a) {
+        Scrollbar* bar = bars_[a].Get();
+        if (bar == nullptr) {
+            continue;
+        }
+        const float contentLength = Axis(bounds.size(), a);
+        bar->SetSize(contentLength > 0.0f ? Axis(view.size(), a) / contentLength : 1.0f);
+        bar->SetValueWithoutNotify(Normalized(a));
+    }
 }
 
 float ScrollRect::Normalized(int axis) const
@@ -120,6 +158,7 @@ void ScrollRect::SetNormalized(int axis, float value)
     Axis(anchored, axis) += move;
     c->anchoredPosition = anchored;
     velocity_ = {};
+    UpdateScrollbars();
     onValueChanged.InvokeIfAny(normalizedPosition());
 }
 
@@ -200,6 +239,7 @@ void ScrollRect::ApplyLayout()
             }
         }
     }
+    UpdateScrollbars();
 }
 
 void ScrollRect::LateUpdate()

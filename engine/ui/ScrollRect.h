@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Scrollbar;
+
 /// The content is a direct child of the viewport (the scroll view's own rectangle when `viewport` is
 /// empty) and is kept inside it: it cannot be pulled past its edges, and content smaller than the view
 /// does not move. `horizontal` and `vertical` may be switched at any time, also during a drag; an axis
@@ -30,6 +32,13 @@ public:
     float decelerationRate = 0.135f;
     /// Called with the normalised position whenever the content moves.
     Delegate<void(Vector2)> onValueChanged{"ScrollRect.onValueChanged"};
+
+    /// Binds a bar to an axis (nullptr unbinds): setting the bar's value scrolls the view there, and every move of
+    /// the content, and every layout pass, sets the bar's value (without calling it back) and its handle's size.
+    void SetVerticalScrollbar(Scrollbar* bar);
+    void SetHorizontalScrollbar(Scrollbar* bar);
+    Scrollbar* verticalScrollbar() const { return bars_[1].Get(); }
+    Scrollbar* horizontalScrollbar() const { return bars_[0].Get(); }
 
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void SetNormalizedPosition(Vector2 position);
@@ -67,6 +76,12 @@ private:
     void SetNormalized(int axis, float value);
     float Normalized(int axis) const;
 
+    void BindBar(int axis, Scrollbar* bar);
+    /// Brings the bound bars' values and sizes in line with the content.
+    void UpdateScrollbars();
+
+    Ref<Scrollbar> bars_[2];
+    DelegateId barHandlers_[2]{};
     bool isDragging_ = false;
     Vector2 pointerStart_{};
     Vector2 contentStart_{};

@@ -43,6 +43,30 @@ void Text::Draw(RenderContext& context, const CanvasItem& item)
     style.scaleOrigin = item.origin;
     const UiRect& r = item.rect;
     const SDL_FRect box{item.origin.x + r.xMin() * ppu, item.origin.y - r.yMax() * ppu, r.width * ppu, r.height * ppu};
+    const TextMaterial& look = TextMaterials::Find(material);
+    // The underlay and the outline are copies of the text in their own colour, moved by canvas units that follow
+    // the element's scale, drawn before the face.
+    auto copyAt = [&](Vector2 offsetUnits, Color colour) {
+        TextStyle copy = style;
+        copy.color = {colour.r, colour.g, colour.b, colour.a * style.color.a};
+        copy.singleColor = true;
+        const Vector2 shift{offsetUnits.x * ppu * style.scale.x, -offsetUnits.y * ppu * style.scale.y};
+        copy.scaleOrigin = style.scaleOrigin + shift;
+        const SDL_FRect moved{box.x + shift.x, box.y + shift.y, box.w, box.h};
+        TextRenderer::Draw(context, text_, moved, copy);
+    };
+    if (look.hasUnderlay()) {
+        copyAt(look.underlayOffset, look.underlayColor);
+    }
+    if (look.hasOutline()) {
+        const float w = look.outlineWidth;
+        const float d = w * 0.7071f;
+        for (const Vector2 offset : {Vector2{w, 0.0f}, Vector2{-w, 0.0f}, Vector2{0.0f, w}, Vector2{0.0f, -w},
+                 Vector2{d, d}, Vector2{-d, d}, Vector2{d, -d}, Vector2{-d, -d}}) {
+            copyAt(offset, look.outlineColor);
+        }
+    }
+    style.color = Multiply(style.color, look.faceTint);
     TextRenderer::Draw(context, text_, box, style);
 }
 

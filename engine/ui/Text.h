@@ -1,6 +1,7 @@
 #pragma once
 // A line or block of interface text.
 
+#include "engine/text/TextMaterial.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
 
@@ -29,6 +30,8 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     /// Distance between lines as a multiple of the font's own.
     float lineSpacing = 1.0f;
+    /// The look of the text by name (see TextMaterials): its face tint, outline and underlay. Switch it at any time.
+    std::string material{TextMaterials::defaultName};
 
     /// Size of the text in canvas units when wrapped at `width` units (0: unwrapped).
     Vector2 PreferredSize(float width = 0.0f) const;

@@ -13,11 +13,14 @@
 #include "game/core/Util.h"
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
+#include "game/scenes/BootScene.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/MainSceneStations.h"
+#include "game/scenes/MainSceneStory.h"
 #include "game/scenes/MainSceneWeapons.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
+#include "game/scenes/TitleScene.h"
 
 #include <string>
 
@@ -141,6 +144,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();
+        BootScene::Build();
         HubBuilder::Build(tables);
     });
     for (const auto& [sceneValue, name] : Util::Members<Util::MoveScenes>()) {
@@ -149,7 +153,10 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
                 BuildHomeStar();
+                MainSceneStory::Build();
                 MainSceneStations::Build();
+            } else if (scene == Util::MoveScenes::IntroScene) {
+                TitleScene::Build();
             } else {
                 BuildPlaceholder(Util::Name(scene));
             }

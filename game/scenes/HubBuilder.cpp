@@ -26,6 +26,7 @@
 #include "game/scenes/MessagePanel.h"
 #include "game/scenes/NoticeBoardBuilder.h"
 #include "game/scenes/PersistenceBuilder.h"
+#include "game/scenes/SettingsWindow.h"
 
 #include <string>
 
@@ -219,6 +220,8 @@ GameManager& Build(const GameTables& tables)
     }
     sound.bgSounds.push_back({"battle", audio.Clip("battle"), {}, true});
     sound.bgSounds.push_back({"home", audio.Clip("home"), {}, true});
+
+    SettingsWindow::Build(hub.transform(), canvasObject.transform());
 
     // The hub component goes last, so that its creation step finds every reference set.
     auto& manager = hub.AddComponent<GameManager>();

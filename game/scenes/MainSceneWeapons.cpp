@@ -433,7 +433,7 @@ void Build(const GameTables& tables)
         manager.nodeList.push_back(&BuildNode(field.transform(), i, gates));
     }
     // The main screen's own controls, when the scene has them, hide while a weapon window is open.
-    engine::GameObject* mainScreen = engine::GameObject::Find("gameUI");
+    engine::GameObject* mainScreen = engine::GameObject::Find("GameUI");
     manager.mainScreenUI = mainScreen;
 
     engine::GameObject& menuObject = engine::GameObject::Create("WeaponStateMenu", &field.transform());

@@ -1,7 +1,11 @@
 #include "support/GameHarness.h"
 
 #include "engine/core/DataDir.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/core/DataManager.h"
+#include "game/interface/intro/MainLoading.h"
+#include "game/interface/intro/StartIntro.h"
 #include "game/scenes/GameScenes.h"
 
 #include <stdexcept>
@@ -19,7 +23,13 @@ std::unique_ptr<GameTables> LoadShippedTables()
 }
 } // namespace
 
-GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, std::optional<engine::Settings> settings)
+GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, BootSequence boot, Story story)
+    : GameHarness(startScene, seed, std::nullopt, boot, story)
+{
+}
+
+GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, std::optional<engine::Settings> settings,
+    BootSequence boot, Story story)
     : EngineHarness(seed, std::move(settings))
     , tables_(LoadShippedTables())
 {
@@ -27,7 +37,16 @@ GameHarness::GameHarness(const std::string& startScene, std::uint64_t seed, std:
     engine::HttpClient::SetCurrent(&http_);
     engine::RewardedAds::SetCurrent(&ads_);
     GameScenes::Register(scenes(), *tables_);
+    if (story == Story::Seen) {
+        engine::PlayerPrefs::Current().SetString(StartIntro::prefKey, "off");
+    }
     scenes().LoadSceneImmediate(startScene);
+    if (boot == BootSequence::Held) {
+        // Switched off before its first frame, the sequence never starts.
+        for (MainLoading* loading : engine::FindObjectsOfType<MainLoading>()) {
+            loading->SetEnabled(false);
+        }
+    }
 }
 
 GameHarness::~GameHarness()

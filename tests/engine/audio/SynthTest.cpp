@@ -294,7 +294,7 @@ TEST(Synth, TheSamePatchGivesTheSameSamplesAndTheSeedDecidesTheNoise)
         EXPECT_EQ(later->samples(), now->samples()) << patch.name;
     }
     const PatchFile music = ShippedPatches("music.json");
-    ASSERT_EQ(music.clips.size(), 2u);
+    ASSERT_EQ(music.clips.size(), 3u);
     const ClipPatch& home = music.clips[1];
     const auto home1 = Synth::Prepare(home);
     EXPECT_EQ(Synth::Frames(home), home1->frames());
