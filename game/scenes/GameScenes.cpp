@@ -13,6 +13,7 @@
 #include "game/core/Util.h"
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
+#include "game/scenes/BaseInside.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/SceneReady.h"
 
@@ -145,6 +146,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
                 BuildHomeStar();
+            } else if (scene == Util::MoveScenes::Inside) {
+                BaseInside::Build();
             } else {
                 BuildPlaceholder(Util::Name(scene));
             }
