@@ -69,7 +69,7 @@ void MapManager::OnDisable()
 {
     MapModel.Remove(modelListener_);
     sound = nullptr;
-    ReleaseMenuLock();
+    ReleaseMenuLock(menuLockOwner_);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -313,7 +313,6 @@ void MapManager::CreateItemMenu(engine::Vector3 pos, engine::Vector3 clickPoint)
     engine::Transform* canvas = itemMenu->transform().parent();
     const engine::Vector3 local = canvas != nullptr ? canvas->InverseTransformPoint(world) : world;
     itemMenu->anchoredPosition = {local.x, local.y};
-    itemMenu->transform().SetPosition(world);
 }
 
 void MapManager::CreateItemMenuShowCheck(bool isOpen)
@@ -464,7 +463,7 @@ void MapManager::AttentionWindow(bool isOpenCheck)
         CloseAttention().Forget();
         return;
     }
-    TakeMenuLock();
+    TakeMenuLock(attentionWindow.Get());
     isAttentionArmed_ = true;
     if (attentionCover) {
         attentionCover->SetActive(true);
@@ -494,7 +493,7 @@ engine::Task<void> MapManager::CloseAttention()
     if (attentionCover) {
         attentionCover->SetActive(false);
     }
-    ReleaseMenuLock();
+    ReleaseMenuLock(attentionWindow.Get());
 }
 
 void MapManager::DeleteItemAttention()
@@ -702,9 +701,10 @@ void MapManager::OpenWindowButton(engine::RectTransform& window)
     if (window.gameObject().activeSelf()) {
         engine::Ref<engine::RectTransform> target = &window;
         engine::Ref<MapManager> self = this;
-        engine::Tweens::ScaleX(view, 0.0f, kWindowCloseSeconds).OnComplete([target, self] {
+        const void* owner = &window;
+        engine::Tweens::ScaleX(view, 0.0f, kWindowCloseSeconds).OnComplete([target, self, owner] {
             if (self) {
-                self->ReleaseMenuLock();
+                self->ReleaseMenuLock(owner);
             }
             if (target) {
                 target->gameObject().SetActive(false);
@@ -727,9 +727,10 @@ void MapManager::OpenWindowYscaleButton(engine::RectTransform& window)
         }
         engine::Ref<engine::RectTransform> target = &window;
         engine::Ref<MapManager> self = this;
-        engine::Tweens::ScaleY(view, 0.0f, kWindowCloseSeconds).OnComplete([target, self] {
+        const void* owner = &window;
+        engine::Tweens::ScaleY(view, 0.0f, kWindowCloseSeconds).OnComplete([target, self, owner] {
             if (self) {
-                self->ReleaseMenuLock();
+                self->ReleaseMenuLock(owner);
             }
             GameManager::Instance().PlaySound(static_cast<int>(Util::SoundName::SpaceMenuClose));
             if (target) {
@@ -755,18 +756,18 @@ void MapManager::SelectToolImage(const std::string& _selectToolImage)
 
 void MapManager::ClickSound(int soundIndex) { GameManager::Instance().PlaySound(soundIndex); }
 
-void MapManager::TakeMenuLock()
+void MapManager::TakeMenuLock(const void* owner)
 {
     GameManager::Instance().isOpenMenu = true;
-    isMenuLockOwner_ = true;
+    menuLockOwner_ = owner;
 }
 
-void MapManager::ReleaseMenuLock()
+void MapManager::ReleaseMenuLock(const void* owner)
 {
-    if (!isMenuLockOwner_) {
+    if (menuLockOwner_ == nullptr || menuLockOwner_ != owner) {
         return;
     }
-    isMenuLockOwner_ = false;
+    menuLockOwner_ = nullptr;
     if (GameManager::HasInstance()) {
         GameManager::Instance().isOpenMenu = false;
     }

@@ -172,11 +172,10 @@ public:
     void SelectToolImage(const std::string& _selectToolImage);
     void ClickSound(int soundIndex);
 
-    /// Takes the menu lock for this manager (the attention dialog); `ReleaseMenuLock` frees it only when this
-    /// manager holds it, so closing a window never frees a lock another window set.
-    void TakeMenuLock();
-    void ReleaseMenuLock();
-    bool isMenuLockOwner() const { return isMenuLockOwner_; }
+    /// Takes the menu lock for the window `owner` (the attention dialog); `ReleaseMenuLock` frees it only for the
+    /// window that took it, so closing one window never frees a lock another set.
+    void TakeMenuLock(const void* owner);
+    void ReleaseMenuLock(const void* owner);
 
     static Cell ToCell(engine::Vector3Int cell) { return {cell.x, cell.y, cell.z}; }
     static engine::Vector3Int ToVector(Cell cell) { return {cell.x, cell.y, cell.z}; }
@@ -201,5 +200,5 @@ private:
     bool isAttentionArmed_ = false;
     /// The popup's confirm is armed while it shows an offer (from its opening to its folding).
     bool isPlacementArmed_ = false;
-    bool isMenuLockOwner_ = false;
+    const void* menuLockOwner_ = nullptr;
 };

@@ -95,6 +95,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         if (scene == Util::MoveScenes::MainScene) {
             EXPECT_EQ(title, nullptr) << "the main scene has its star, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("HomeStar"), nullptr);
+        } else if (scene == Util::MoveScenes::StarBase) {
+            EXPECT_EQ(title, nullptr) << "the star base has its map, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("MapManager"), nullptr);
         } else {
             ASSERT_NE(title, nullptr) << name;
             EXPECT_EQ(title->GetComponent<engine::TextMesh>()->text, EnglishTitle(scene));
