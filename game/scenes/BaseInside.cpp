@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/CenterRoom.h"
 #include "game/base/InsideEv.h"
 #include "game/base/InsideSystem.h"
 #include "game/base/RoomWorker.h"
@@ -195,6 +196,25 @@ engine::Button& AddInsideButton(engine::Transform& canvas)
 {
     return SceneButton("InsideButton", canvas, {0.0f, 1.0f}, {40.0f, -150.0f}, "button_frame", "inside_enter",
         Util::MoveScenes::Inside);
+}
+
+void AddResearcher(engine::Vector3 roomCentre)
+{
+    engine::GameObject& room = engine::GameObject::Create("CenterRoom");
+    room.layer = engine::Physics2D::IgnoreRaycastLayer;
+    room.transform().SetPosition(roomCentre);
+    room.AddComponent<engine::Rigidbody2D>().SetKinematic(true);
+    auto& zone = room.AddComponent<engine::BoxCollider2D>();
+    zone.SetSize({0.8f, 0.8f});
+    zone.isTrigger = true;
+    engine::GameObject& researcher = engine::GameObject::Create("Researcher", &room.transform());
+    researcher.transform().localPosition = {0.2f, -0.05f, -0.1f};
+    auto& sprite = researcher.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "worker_b_work";
+    sprite.sortingLayerName = "Object";
+    sprite.size = {0.45f, 0.7f};
+    researcher.SetActive(false);
+    room.AddComponent<CenterRoom>().person = &researcher;
 }
 
 } // namespace BaseInside

@@ -2,6 +2,8 @@
 // The star base's interior view: four floors stacked downwards, each with its workers between two walls, and the
 // button back to the base. Also the base's button that leads inside.
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Transform;
 class Button;
@@ -19,5 +21,8 @@ void Build();
 /// Adds the "InsideButton" that loads the interior to a canvas of StarBase, at its left edge below the HUD's gold
 /// label.
 engine::Button& AddInsideButton(engine::Transform& canvas);
+/// Adds the researcher of the room whose centre is `roomCentre` (world units): `CenterRoom` shows it three times out
+/// of four and hides it under a "camCollider" haze.
+void AddResearcher(engine::Vector3 roomCentre);
 
 } // namespace BaseInside

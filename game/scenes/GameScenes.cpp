@@ -16,6 +16,7 @@
 #include "game/scenes/BaseInside.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/SceneReady.h"
+#include "game/scenes/StarBaseScene.h"
 
 #include <string>
 
@@ -135,6 +136,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
 {
     engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
+    StarBaseScene::RegisterTemplates(tables);
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();
@@ -142,10 +144,12 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     });
     for (const auto& [sceneValue, name] : Util::Members<Util::MoveScenes>()) {
         scenes.Register(std::string(name), [&tables, scene = sceneValue](engine::Scene&) {
-            BuildCamera();
+            engine::Camera& camera = BuildCamera();
             BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
                 BuildHomeStar();
+            } else if (scene == Util::MoveScenes::StarBase) {
+                StarBaseScene::Build(tables, camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
             } else {
@@ -155,7 +159,9 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             HubBuilder::Build(tables).isGameTestCheck = true;
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
-            engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
+            if (scene != Util::MoveScenes::StarBase) { // the base's map manager lifts it once the map is rebuilt
+                engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
+            }
         });
     }
 }

@@ -97,6 +97,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         if (scene == Util::MoveScenes::MainScene) {
             EXPECT_EQ(title, nullptr) << "the main scene has its star, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("HomeStar"), nullptr);
+        } else if (scene == Util::MoveScenes::StarBase) {
+            EXPECT_EQ(title, nullptr) << "the star base has its map, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("MapManager"), nullptr);
         } else if (scene == Util::MoveScenes::Inside) {
             EXPECT_EQ(title, nullptr) << "the interior has its floors, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("InsideSystem"), nullptr);
