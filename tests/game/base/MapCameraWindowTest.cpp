@@ -1,6 +1,7 @@
 // The cursor's camera (drag limits, selection closing, zoom, the menu lock) and the item window.
 
 #include "engine/core/Template.h"
+#include "game/base/MapItemPrefab.h"
 #include "game/core/GeneralMethod.h"
 
 #include "BaseFixture.h"
@@ -125,6 +126,11 @@ protected:
     {
         ASSERT_TRUE(game.ready);
         ASSERT_EQ(game.map().itemList.size(), 2u);
+        // The editor alone: the items' own component gives way to a fake that records what the editor calls.
+        for (int i = 0; i < 2; ++i) {
+            engine::Destroy(*game.map().itemList[static_cast<std::size_t>(i)]->GetComponent<MapItemPrefab>());
+        }
+        game.h.Step();
         for (int i = 0; i < 2; ++i) {
             auto& fake = game.map().itemList[static_cast<std::size_t>(i)]->AddComponent<FakeMapItem>();
             fake.value = game.map().mapItemList[static_cast<std::size_t>(i == 0 ? 0 : 1)];
