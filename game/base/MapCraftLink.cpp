@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/base/ItemCreateTime.h"
 #include "game/base/MapItemPrefab.h"
@@ -13,43 +14,45 @@ namespace MapCraftLink {
 
 namespace {
 
-engine::GameObject* ShownBody(IMapData& item)
+engine::GameObject* Body(IMapData& item)
 {
     MapItemPrefab* prefab = item.GetMapItemPrefab();
     if (prefab == nullptr || !prefab->timePlane || !prefab->timePlane->timePlaneMain) {
         return nullptr;
     }
-    engine::GameObject* body = prefab->timePlane->timePlaneMain.Get();
-    return body->activeSelf() ? body : nullptr;
+    return prefab->timePlane->timePlaneMain.Get();
 }
 
 } // namespace
 
 engine::GameObject* MakePanel(engine::GameObject& item, Cell cell)
 {
+    DataManager& data = DataManager::Instance();
     GameManager& hub = GameManager::Instance();
-    if (!DataManager::HasInstance() || !DataManager::Instance().timePlane.build || hub.itemPlanePos == nullptr) {
+    if (!data.timePlane.build || hub.itemPlanePos == nullptr) {
         engine::Log::Error(
-            "No crafting panel for {} at ({}, {}): no panel template or parent", item.name, cell.x, cell.y);
+            "No crafting panel for {} at ({}, {}): the hub has no panel template or parent", item.name, cell.x, cell.y);
         return nullptr;
     }
-    engine::InstantiateOptions options;
-    options.parent = hub.itemPlanePos;
-    engine::GameObject& object = engine::Instantiate(DataManager::Instance().timePlane, options);
-    auto* panel = object.GetComponent<ItemCreateTime>();
-    if (panel == nullptr) {
-        engine::Log::Error("The crafting panel template has no panel component");
-        engine::Destroy(object);
+    engine::GameObject& panel = engine::Instantiate(data.timePlane, {hub.itemPlanePos});
+    auto* time = panel.GetComponent<ItemCreateTime>();
+    if (time == nullptr) {
+        engine::Log::Error("The crafting panel template has no ItemCreateTime");
+        engine::Destroy(panel);
         return nullptr;
     }
-    if (panel->timePlaneMain) {
-        panel->timePlaneMain->transform().localScale = {1.0f, 0.0f, 1.0f};
+    if (time->timePlaneMain) {
+        time->timePlaneMain->transform().localScale = {1.0f, 0.0f, 1.0f};
     }
-    hub.itemPlaneList.push_back(ItemPlaneModel{cell, panel, panel});
+    ItemPlaneModel plane;
+    plane.pos = cell;
+    plane.item = time;
+    plane.panel = engine::Ref<ICraftingPanel>(time);
+    hub.itemPlaneList.push_back(plane);
     if (auto* prefab = item.GetComponent<MapItemPrefab>()) {
-        prefab->timePlane = panel;
+        prefab->timePlane = time;
     }
-    return &object;
+    return &panel;
 }
 
 void LinkPanel(engine::GameObject& item, const ItemPlaneModel& plane)
@@ -68,29 +71,32 @@ void ResetPower(engine::GameObject& item)
 
 void DestroyPanel(const ItemPlaneModel& plane)
 {
-    if (ItemCreateTime* panel = plane.item.Get()) {
-        engine::Destroy(panel->gameObject());
+    if (plane.item) {
+        engine::Destroy(plane.item->gameObject());
     }
 }
 
 void HidePanelBody(IMapData& item)
 {
-    if (engine::GameObject* body = ShownBody(item)) {
-        body->transform().localScale.y = 0.0f;
+    engine::GameObject* body = Body(item);
+    if (body != nullptr && body->activeSelf()) {
+        engine::TweenManager::Current().Kill(&body->transform());
+        body->transform().localScale = {1.0f, 0.0f, 1.0f};
         body->SetActive(false);
     }
 }
 
 void FoldPanelBody(IMapData& item, float seconds)
 {
-    engine::GameObject* shown = ShownBody(item);
-    if (shown == nullptr) {
+    engine::GameObject* body = Body(item);
+    if (body == nullptr || !body->activeSelf()) {
         return;
     }
-    engine::Ref<engine::GameObject> body = shown;
-    engine::Tweens::ScaleY(body->transform(), 0.0f, seconds).SetLink(body->Life()).OnComplete([body] {
-        if (body) {
-            body->SetActive(false);
+    engine::Ref<engine::GameObject> target = body;
+    engine::TweenManager::Current().Kill(&body->transform());
+    engine::Tweens::ScaleY(body->transform(), 0.0f, seconds).OnComplete([target] {
+        if (target) {
+            target->SetActive(false);
         }
     });
 }

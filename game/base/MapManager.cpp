@@ -465,6 +465,7 @@ void MapManager::AttentionWindow(bool isOpenCheck)
     }
     TakeMenuLock(attentionWindow.Get());
     isAttentionArmed_ = true;
+    ++attentionOpenings_;
     if (attentionCover) {
         attentionCover->SetActive(true);
     }
@@ -479,11 +480,13 @@ void MapManager::AttentionWindow(bool isOpenCheck)
 
 engine::Task<void> MapManager::CloseAttention()
 {
+    const int opening = attentionOpenings_;
     if (attentionWindow) {
         engine::TweenManager::Current().Kill(&attentionWindow->transform());
         const bool isClosed = co_await GameManager::Instance().ScaleXYtweenView(
             attentionWindow->transform(), 0.0f, kAttentionSeconds, true, true);
-        if (!isClosed) {
+        // Opened again while it closed: the new opening keeps it.
+        if (!isClosed || opening != attentionOpenings_) {
             co_return;
         }
         if (attentionWindow) {

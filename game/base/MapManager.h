@@ -198,6 +198,8 @@ private:
     bool isMapCreated_ = false;
     /// The attention dialog's confirm is armed while the dialog shows and acts once.
     bool isAttentionArmed_ = false;
+    /// Counts the dialog's openings, so that a close still under way when it opens again leaves it open.
+    int attentionOpenings_ = 0;
     /// The popup's confirm is armed while it shows an offer (from its opening to its folding).
     bool isPlacementArmed_ = false;
     const void* menuLockOwner_ = nullptr;

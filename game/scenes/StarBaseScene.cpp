@@ -1,5 +1,8 @@
 #include "game/scenes/StarBaseScene.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -195,7 +198,24 @@ template <class C, class Op> void Bind(engine::Button& button, C& component, Op 
 // ---------------------------------------------------------------------------------------------------------------
 // Item templates
 
-/// The idle and working sprites of an item are `<itemImage>` and `<itemImage>_work`.
+/// The working look of a machine: its `<itemImage>_work` sprite on a child that pulses while the animator runs
+/// (the animator runs while the machine has power).
+std::shared_ptr<const engine::AnimatorController> WorkingController()
+{
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto working = std::make_shared<engine::AnimationClip>("ItemWorking", 1.2f);
+        working->Active("Working", {{0.0f, true}})
+            .Alpha("Working", {{0.0f, 1.0f}, {0.6f, 0.35f}, {1.2f, 1.0f}})
+            .LocalScale(
+                "Working", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.6f, {1.04f, 1.04f, 1.0f}}, {1.2f, {1.0f, 1.0f, 1.0f}}});
+        auto made = std::make_shared<engine::AnimatorController>("ItemWorking");
+        made->State("Working", working, true);
+        return made;
+    }();
+    return controller;
+}
+
+/// The idle sprite of an item is its `itemImage`, the working one `<itemImage>_work`.
 void BuildItem(engine::GameObject& root, const MapItemValue& value, bool isGenerator)
 {
     root.tag = "item";
@@ -208,6 +228,9 @@ void BuildItem(engine::GameObject& root, const MapItemValue& value, bool isGener
     auto& box = root.AddComponent<engine::BoxCollider2D>();
     box.SetSize({kItemBox, kItemBox});
     box.isTrigger = false;
+    auto& item = root.AddComponent<MapItemPrefab>();
+    item.Configure(value);
+    item.boxCollider2D = &box;
     if (isGenerator) {
         // The power area: on the Ignore Raycast layer, so that a tap reaches the item or cell beneath it.
         engine::GameObject& range = Child(root.transform(), "range");
@@ -216,11 +239,18 @@ void BuildItem(engine::GameObject& root, const MapItemValue& value, bool isGener
         auto& area = range.AddComponent<engine::BoxCollider2D>();
         area.SetSize({kRangeCells, kRangeCells});
         area.isTrigger = true;
+        return;
     }
-    // How the editor sees the item, its power and the link to its crafting panel.
-    auto& prefab = root.AddComponent<MapItemPrefab>();
-    prefab.Configure(value);
-    prefab.boxCollider2D = &box;
+    engine::GameObject& working = Child(root.transform(), "Working");
+    auto& glow = working.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = value.itemImage + "_work";
+    glow.size = {kItemSprite, kItemSprite};
+    glow.sortingLayerName = "Object";
+    glow.sortingOrder = 1;
+    working.SetActive(false);
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetController(WorkingController());
+    item.anim = &animator;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

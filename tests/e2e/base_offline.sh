@@ -80,8 +80,8 @@ json.dump({
          "itemCompleteId": "", "isCreateCheck": False, "isPowerChcek": True, "itemIndex": -1},
         {"pos": {"x": 10, "y": 4, "z": 0}, "itemId": "map_smelter", "itemName": "Smelter", "time": 400,
          "itemCompleteId": "steel_plate", "isCreateCheck": True, "isPowerChcek": True, "itemIndex": 1},
-        {"pos": {"x": 11, "y": 4, "z": 0}, "itemId": "map_plasma_reactor", "itemName": "PlasmaReactor",
-         "time": 12000, "itemCompleteId": "plasma_cell", "isCreateCheck": True, "isPowerChcek": True, "itemIndex": 2},
+        {"pos": {"x": 11, "y": 4, "z": 0}, "itemId": "map_gem_cutter", "itemName": "GemCutter",
+         "time": 9500, "itemCompleteId": "polished_gem", "isCreateCheck": True, "isPowerChcek": True, "itemIndex": 2},
         {"pos": {"x": 12, "y": 4, "z": 0}, "itemId": "map_refinery", "itemName": "Refinery", "time": 1500,
          "itemCompleteId": "titanium_alloy", "isCreateCheck": True, "isPowerChcek": False, "itemIndex": 3},
     ]}, open(f"{d}/mpadata.json", "w"), indent=4)
@@ -101,9 +101,9 @@ db = json.load(open(f"{d}/database.json"))
 assert db["dateTime"] == "2026-01-31T10:30:00Z", db["dateTime"]
 records = {r["itemName"]: r for r in json.load(open(f"{d}/mpadata.json"))["mpaItemData"]}
 assert not records["Smelter"]["isCreateCheck"], records["Smelter"]
-reactor = records["PlasmaReactor"]
-# 12,000 s less the 9,000 away, less the few seconds it counted before the quit.
-assert reactor["isCreateCheck"] and 2990 <= reactor["time"] <= 3000, reactor
+cutter = records["GemCutter"]
+# 9,500 s less the 9,000 away, less the few seconds it counted before the quit.
+assert cutter["isCreateCheck"] and 490 <= cutter["time"] <= 500, cutter
 refinery = records["Refinery"]
 assert refinery["isCreateCheck"] and refinery["time"] == 1500, refinery
 inv = json.load(open(f"{d}/inventory.json"))

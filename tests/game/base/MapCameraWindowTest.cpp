@@ -126,13 +126,13 @@ protected:
     {
         ASSERT_TRUE(game.ready);
         ASSERT_EQ(game.map().itemList.size(), 2u);
+        // The editor alone: the items' own component gives way to a fake that records what the editor calls.
         for (int i = 0; i < 2; ++i) {
-            engine::GameObject& object = *game.map().itemList[static_cast<std::size_t>(i)];
-            // The fake stands in for the item's own component, which goes at the end of the frame.
-            if (auto* real = object.GetComponent<MapItemPrefab>()) {
-                engine::Destroy(*real);
-            }
-            auto& fake = object.AddComponent<FakeMapItem>();
+            engine::Destroy(*game.map().itemList[static_cast<std::size_t>(i)]->GetComponent<MapItemPrefab>());
+        }
+        game.h.Step();
+        for (int i = 0; i < 2; ++i) {
+            auto& fake = game.map().itemList[static_cast<std::size_t>(i)]->AddComponent<FakeMapItem>();
             fake.value = game.map().mapItemList[static_cast<std::size_t>(i == 0 ? 0 : 1)];
             fake.icon = i == 0 ? Util::ItemIconSelect::Energy : Util::ItemIconSelect::Create;
             items[i] = &fake;
