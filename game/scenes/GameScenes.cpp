@@ -13,6 +13,7 @@
 #include "game/core/Util.h"
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
+#include "game/scenes/BaseInside.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/SceneReady.h"
 #include "game/scenes/StarBaseScene.h"
@@ -149,6 +150,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 BuildHomeStar();
             } else if (scene == Util::MoveScenes::StarBase) {
                 StarBaseScene::Build(tables, camera);
+            } else if (scene == Util::MoveScenes::Inside) {
+                BaseInside::Build();
             } else {
                 BuildPlaceholder(Util::Name(scene));
             }

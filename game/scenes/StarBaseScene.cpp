@@ -40,6 +40,7 @@
 #include "game/core/LocalizeView.h"
 #include "game/core/SceneSoundPool.h"
 #include "game/core/Util.h"
+#include "game/scenes/BaseInside.h"
 
 #include <nlohmann/json.hpp>
 
@@ -732,6 +733,8 @@ void Build(const GameTables& tables, engine::Camera& camera)
         message, 32.0f, engine::TextAnchor::MiddleCenter, engine::Color::white(), Util::mpaItemTable, "Null");
 
     BuildTools(ui, cursor, manager);
+    BaseInside::AddInsideButton(ui);
+    BaseInside::AddResearcher({kCoreRoom.x + 0.5f, kCoreRoom.y + 0.5f, -0.5f});
     BuildInfoWindow(ui, manager);
     manager.itemWindow = &BuildItemWindow(ui, manager, *world.range);
     BuildLists(ui, manager, tables);

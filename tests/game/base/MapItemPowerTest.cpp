@@ -237,3 +237,21 @@ TEST_F(MapItemPowerTest, ThePanelOpensWithTheRecipeAndClosesOnTheSecondCall)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MapItemPowerTest, AnOpenPanelFoldsWhenItsMachineGoesWithTheScene)
+{
+    MapItemPrefab& item = Machine();
+    h.Step();
+    item.CreatePlaneAtive(kCell, {});
+    h.RunFor(0.6);
+    ASSERT_TRUE(panel->timePlaneMain->activeSelf());
+    engine::Destroy(item.gameObject());
+    h.Step();
+    EXPECT_FALSE(panel->timePlaneMain->activeSelf());
+    EXPECT_FLOAT_EQ(panel->timePlaneMain->transform().localScale.y, 0.0f);
+    EXPECT_TRUE(panel->gameObject().activeSelf()) << "the panel itself lives on and counts";
+}
+
+} // namespace
