@@ -50,6 +50,18 @@ engine::Vector2 MapCursor::ClampCamera(
     return {std::clamp(camera.x, org.x - halfRange, org.x + halfRange), std::clamp(camera.y, yLow, org.y)};
 }
 
+void MapCursor::Awake()
+{
+    if (auto* util = gameObject().GetComponent<MapUtil>()) {
+        engine::Ref<MapCursor> self = this;
+        util->itemWindowCloseHandler = [self] {
+            if (self) {
+                self->ItemWindowState();
+            }
+        };
+    }
+}
+
 void MapCursor::OnEnable()
 {
     const engine::Renderer* renderer = engine::Renderer::TryCurrent();

@@ -107,6 +107,7 @@ public:
     void ViewControl();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

@@ -6,11 +6,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/base/BuildListEntries.h"
 #include "game/base/ItemCreateMenu.h"
 #include "game/base/MapCraftLink.h"
-#include "game/base/MapItem.h"
 #include "game/base/MapUtil.h"
-#include "game/base/TileItem.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Util.h"
@@ -20,7 +19,7 @@
 #include <set>
 #include <utility>
 
-engine::Delegate<void(MapItem*, TileItem*)> MapManager::MapModel{"MapManager.MapModel"};
+engine::Delegate<void(MapItem*, TileItem*)>& MapManager::MapModel = MapModelEvent();
 
 namespace {
 

@@ -114,7 +114,7 @@ public:
     bool isViewSizeControl = false;
 
     /// Raised by the build-list entries with the entry that was tapped (the other one null).
-    static engine::Delegate<void(MapItem*, TileItem*)> MapModel;
+    static engine::Delegate<void(MapItem*, TileItem*)>& MapModel;
 
     // The rebuild and the records.
 

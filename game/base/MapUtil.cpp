@@ -1,7 +1,6 @@
 #include "game/base/MapUtil.h"
 
 #include "engine/core/GameObject.h"
-#include "game/base/MapCursor.h"
 #include "game/core/GameManager.h"
 #include "game/core/Util.h"
 
@@ -47,7 +46,7 @@ bool MapUtil::CreateGoldCheck(int64_t gold)
 
 void MapUtil::ItemWindowCloseCheck()
 {
-    if (auto* cursor = gameObject().GetComponent<MapCursor>()) {
-        cursor->ItemWindowState();
+    if (itemWindowCloseHandler) {
+        itemWindowCloseHandler();
     }
 }

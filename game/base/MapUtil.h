@@ -7,6 +7,7 @@
 #include "game/core/LocalizeView.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class MapUtil : public engine::Component {
@@ -22,6 +23,8 @@ public:
     bool CreateGoldCheck(int64_t gold);
     /// The item window closed: the cursor on this object forgets its selection flags.
     void ItemWindowCloseCheck();
+    /// What `ItemWindowCloseCheck` runs: the cursor on this object hands in its own when it wakes.
+    std::function<void()> itemWindowCloseHandler;
 
     /// The key shown last (for tests and logs); "Null" once a message has run out.
     const std::string& shownKey() const { return shownKey_; }

@@ -28,14 +28,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/base/BuildListEntries.h"
 #include "game/base/ItemCreateMenu.h"
 #include "game/base/ItemWindow.h"
 #include "game/base/MapCursor.h"
-#include "game/base/MapItem.h"
 #include "game/base/MapItemPrefab.h"
 #include "game/base/MapManager.h"
 #include "game/base/MapUtil.h"
-#include "game/base/TileItem.h"
 #include "game/core/CamCollider.h"
 #include "game/core/DataManager.h"
 #include "game/core/LocalizeView.h"
@@ -713,8 +712,8 @@ void Build(const GameTables& tables, engine::Camera& camera)
     manager.roomTileTop = tables.roomTileTop;
 
     engine::GameObject& cursorObject = engine::GameObject::Create("MapCursor");
-    auto& cursor = cursorObject.AddComponent<MapCursor>();
     auto& util = cursorObject.AddComponent<MapUtil>();
+    auto& cursor = cursorObject.AddComponent<MapCursor>();
     manager.mapUtil = &util;
     cursor.mapManager = &manager;
     cursor.spaceObj = world.space;
