@@ -51,6 +51,13 @@ Tween AnchorPosY(RectTransform& rect, float y, float durationSeconds)
         durationSeconds, r, rect.gameObject().Life());
 }
 
+Tween Width(RectTransform& rect, float width, float durationSeconds)
+{
+    RectTransform* r = &rect;
+    return To<float>([r] { return r->sizeDelta.x; }, [r](float v) { r->sizeDelta.x = v; }, width, durationSeconds, r,
+        rect.gameObject().Life());
+}
+
 Tween SliderValue(Slider& slider, float value, float durationSeconds)
 {
     Slider* s = &slider;

@@ -1,5 +1,5 @@
 #pragma once
-// Tween targets of the interface: graphic colour and alpha, image fill, anchored position, slider value.
+// Tween targets of the interface: graphic colour and alpha, image fill, anchored position, width, slider value.
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -25,6 +25,8 @@ Tween FillAmount(Image& image, float fillAmount, float durationSeconds);
 Tween AnchorPos(RectTransform& rect, Vector2 anchoredPosition, float durationSeconds);
 Tween AnchorPosX(RectTransform& rect, float x, float durationSeconds);
 Tween AnchorPosY(RectTransform& rect, float y, float durationSeconds);
+/// The width of a rectangle with point anchors on x (its sizeDelta.x), in the parent's canvas units.
+Tween Width(RectTransform& rect, float width, float durationSeconds);
 /// A slider's value, through SetValue (so its change handlers run at each step).
 Tween SliderValue(Slider& slider, float value, float durationSeconds);
 

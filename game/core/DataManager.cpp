@@ -10,15 +10,19 @@
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
 #include "game/core/HpHooks.h"
+#include "game/core/MessageBox.h"
 #include "game/core/Util.h"
 #include "game/core/data/CreatedWeaponInfo.h"
 #include "game/core/data/Item.h"
+#include "game/core/data/MapItemValue.h"
+#include "game/core/interfaces/ICraftingPanel.h"
 #include "game/core/inventory/Inventory.h"
 #include "game/core/inventory/Slot.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -701,8 +705,14 @@ void DataManager::ApplyMap(MapJsonData& map)
             panel.transform().children().front()->localScale = {1.0f, 0.0f, 1.0f};
         }
         timeObject = &panel;
-        // The panel component arrives with the star base; until then the entry carries the cell only.
-        hub.itemPlaneList.push_back(ItemPlaneModel{Cell{placed.pos.x, placed.pos.y, 0}, {}});
+        ItemPlaneModel entry{Cell{placed.pos.x, placed.pos.y, 0}, {}, {}};
+        if (ICraftingPanel* crafting = panel.GetComponent<ICraftingPanel>()) {
+            entry.item = crafting->Panel();
+            entry.panel = crafting;
+        } else {
+            engine::Log::Error("The crafting panel template has no panel component");
+        }
+        hub.itemPlaneList.push_back(std::move(entry));
     }
     TimePlaySetting().Forget();
 }
@@ -938,28 +948,311 @@ void DataManager::SeizeBattleData(engine::Vector3 pos, const SeizeStarData* data
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The offline bonus and the crafting resume arrive with the offline bonus; these are their entry points.
+// The offline bonus and the crafting resume
+
+namespace {
+
+constexpr int64_t kHourSeconds = 3600;
+constexpr int64_t kDaySeconds = 24 * kHourSeconds;
+constexpr int kGoldPerHour = 4200;
+constexpr int kMaxBonusGold = 21000;
+constexpr int kGoldHours = 4;
+constexpr int kMaxBonusItems = 24;
+
+} // namespace
+
+DataManager::OfflineBonus DataManager::BonusFor(int64_t secondsAway)
+{
+    OfflineBonus bonus;
+    if (secondsAway < 0) {
+        return bonus;
+    }
+    if (secondsAway >= kDaySeconds) {
+        bonus.gold = kMaxBonusGold;
+    } else {
+        const auto hours = static_cast<int>(secondsAway / kHourSeconds);
+        bonus.gold = hours <= kGoldHours ? hours * kGoldPerHour : kMaxBonusGold;
+    }
+    if (secondsAway >= kHourSeconds) {
+        bonus.items = static_cast<int>(std::min<int64_t>(secondsAway / 60 / 60, kMaxBonusItems));
+    }
+    return bonus;
+}
+
+std::optional<int64_t> DataManager::SecondsBetween(std::string_view from, std::string_view to)
+{
+    const std::optional<engine::HttpDate::TimePoint> start = engine::HttpDate::ParseIso8601Utc(from);
+    const std::optional<engine::HttpDate::TimePoint> end = engine::HttpDate::ParseIso8601Utc(to);
+    if (!start || !end) {
+        return std::nullopt;
+    }
+    return (*end - *start).count();
+}
+
+int DataManager::CraftSeconds(int64_t secondsAway)
+{
+    if (secondsAway <= 0) {
+        return 0;
+    }
+    // The minutes as a 32-bit float, to the nearest whole number (halves to the even one).
+    const auto minutes = static_cast<float>(static_cast<double>(secondsAway) / 60.0);
+    const float whole = std::nearbyint(minutes);
+    constexpr float kMaxMinutes = static_cast<float>(std::numeric_limits<int>::max() / 60 / 2);
+    return static_cast<int>(std::min(whole, kMaxMinutes)) * 60;
+}
 
 void DataManager::TimeSpanGold(const JsonData& saveData)
 {
     loadDate = saveData.dateTime;
-    engine::Log::Debug("TimeSpanGold: the time-away gold comes with the offline bonus");
+    TimeSpanGoldAsk().Forget();
+}
+
+engine::Task<void> DataManager::TimeSpanGoldAsk()
+{
+    engine::Task<std::optional<std::string>> asking = WebTime();
+    const std::optional<std::string> answer = co_await std::move(asking);
+    dateTime = answer.value_or(std::string());
+    if (!answer || loadDate.empty()) {
+        engine::Log::Info("No offline bonus: {}", !answer ? "the time probe gave no time" : "the save has no stamp");
+        co_return;
+    }
+    const std::optional<int64_t> away = SecondsBetween(loadDate, *answer);
+    if (!away) {
+        engine::Log::Warn("No offline bonus: the stamp '{}' or the time '{}' does not read", loadDate, *answer);
+        co_return;
+    }
+    if (*away < 0) {
+        engine::Log::Warn("No offline bonus: the time {} lies before the save's stamp {}", *answer, loadDate);
+        co_return;
+    }
+    const OfflineBonus bonus = BonusFor(*away);
+    bonusGold = bonus.gold;
+    if (bonusGold > 0) {
+        isBonusCheck = true;
+    }
+    if (bonus.items > 0) {
+        bonusItem = bonus.items;
+        isBonusCheck = true;
+    }
+    engine::Log::Info("Away for {} s since {}: offline gold {}, item budget {}", *away, loadDate, bonusGold, bonusItem);
+}
+
+engine::Task<int> DataManager::TimeInterval()
+{
+    engine::Task<std::optional<std::string>> asking = WebTime();
+    const std::optional<std::string> answer = co_await std::move(asking);
+    dateTime = answer.value_or(std::string());
+    if (!answer) {
+        co_return -1;
+    }
+    const std::optional<int64_t> away = SecondsBetween(loadDate, *answer);
+    if (!away) {
+        engine::Log::Warn("The save's stamp '{}' does not read; the crafts count no time away", loadDate);
+        co_return -1;
+    }
+    if (*away < 0) {
+        engine::Log::Warn(
+            "The time {} lies before the save's stamp {}; the crafts count no time away", *answer, loadDate);
+        co_return 0;
+    }
+    co_return CraftSeconds(*away);
+}
+
+std::optional<int> DataManager::ProductionTime(std::string_view itemId) const
+{
+    for (const MapItemValue* value : mapItemList) {
+        if (value != nullptr && value->mapItemID == itemId) {
+            return value->time;
+        }
+    }
+    return std::nullopt;
 }
 
 engine::Task<void> DataManager::TimePlaySetting()
 {
-    engine::Log::Debug("TimePlaySetting: the crafting resume comes with the offline bonus");
-    co_return;
+    co_await Util::DELAY05;
+    engine::Task<int> asking = TimeInterval();
+    int timeDelay = co_await std::move(asking);
+    if (timeDelay < 0) {
+        engine::Log::Info("The crafts count no time away: the time probe gave none");
+        timeDelay = 0;
+    }
+    GameManager& hub = GameManager::Instance();
+    for (size_t i = 0; i < mapItemData.size(); ++i) {
+        CreateItemModel& record = mapItemData[i];
+        if (!record.isCreateCheck) {
+            continue;
+        }
+        const Item* product = hub.generalMethod ? hub.generalMethod->FindItem(record.itemCompleteId) : nullptr;
+        if (product == nullptr) {
+            engine::Log::Warn("mpadata.json: the craft at ({}, {}) names no catalogue product '{}'; its panel stays "
+                              "as it was made",
+                record.pos.x, record.pos.y, record.itemCompleteId);
+            continue;
+        }
+        int delay = timeDelay;
+        const std::optional<int> production = ProductionTime(record.itemId);
+        if (production && (record.time < 0 || record.time > *production)) {
+            engine::Log::Warn("mpadata.json: the craft at ({}, {}) has {} s left, outside 0 to its {} s; it starts "
+                              "again at {} s",
+                record.pos.x, record.pos.y, record.time, *production, *production);
+            record.time = *production;
+            delay = 0;
+        } else if (record.time <= 0) {
+            // Saved as under way with nothing left: the product is due now.
+            PayLoadedCraft(static_cast<int>(i), product);
+            continue;
+        }
+        for (size_t p = 0; p < hub.itemPlaneList.size() && record.time > 0; ++p) {
+            const Cell& cell = hub.itemPlaneList[p].pos;
+            if (cell.x == record.pos.x && cell.y == record.pos.y) {
+                ItemPlaneCreate(static_cast<int>(i), static_cast<int>(p), delay, product);
+                break;
+            }
+        }
+    }
+}
+
+void DataManager::ItemPlaneCreate(int index, int next, int timeDelay, const Item* completeItem)
+{
+    GameManager& hub = GameManager::Instance();
+    if (index < 0 || static_cast<size_t>(index) >= mapItemData.size() || next < 0
+        || static_cast<size_t>(next) >= hub.itemPlaneList.size() || completeItem == nullptr) {
+        engine::Log::Error("No craft to resume: record {}, panel {}", index, next);
+        return;
+    }
+    timeDelay = std::max(timeDelay, 0);
+    CreateItemModel& record = mapItemData[static_cast<size_t>(index)];
+    if (record.isPowerChcek && record.time - timeDelay < 0) {
+        PayLoadedCraft(index, completeItem);
+        return;
+    }
+    ICraftingPanel* panel = hub.itemPlaneList[static_cast<size_t>(next)].panel.Get();
+    if (panel == nullptr) {
+        engine::Log::Error("The craft at ({}, {}) has no crafting panel to resume on", record.pos.x, record.pos.y);
+        return;
+    }
+    if (!record.isPowerChcek) {
+        panel->ItemCreateRestart(completeItem, record.time, index, false);
+    } else {
+        panel->ItemCreateRestart(completeItem, record.time - timeDelay, index, true);
+    }
+}
+
+void DataManager::PayLoadedCraft(int index, const Item* completeItem)
+{
+    CreateItemModel& record = mapItemData[static_cast<size_t>(index)];
+    record.isCreateCheck = false;
+    AddItemOrGold(completeItem, 1, "a craft finished while away");
+    isComplete = true;
+    engine::Log::Info(
+        "The craft at ({}, {}) finished while away: one '{}'", record.pos.x, record.pos.y, completeItem->itemID);
+}
+
+int DataManager::AddItemOrGold(const Item* item, int count, std::string_view source)
+{
+    if (item == nullptr || count <= 0) {
+        return 0;
+    }
+    GameManager& hub = GameManager::Instance();
+    int notPlaced = count;
+    if (hub.inventory) {
+        hub.inventory->AddItem(item, count, &notPlaced);
+    }
+    if (notPlaced > 0) {
+        const int64_t gold = item->itemGold * notPlaced;
+        engine::Log::Warn(
+            "{}: no room in the inventory for {} of '{}'; paid as {} gold", source, notPlaced, item->itemID, gold);
+        hub.GoldAdd(gold, false);
+    }
+    return count - notPlaced;
 }
 
 engine::Task<void> DataManager::CreateItemMessage()
 {
-    engine::Log::Debug("CreateItemMessage: the finished-craft message comes with the offline bonus");
-    co_return;
+    if (!isComplete) {
+        co_return;
+    }
+    isComplete = false;
+    isCraftMessageWaiting_ = true;
+    co_await Util::DELAY2;
+    isCraftMessageWaiting_ = false;
+    GameManager& hub = GameManager::Instance();
+    if (!hub.generalMethod || !hub.generalMethod->message) {
+        engine::Log::Error("No message panel for the crafts finished while away");
+        co_return;
+    }
+    hub.generalMethod->message->MessageText("", "item_complete_title", "item_complete");
 }
 
 engine::Routine DataManager::DelayBonusView()
 {
-    engine::Log::Debug("DelayBonusView: the bonus message comes with the offline bonus");
-    co_return;
+    if (!miningJsonData.empty()) {
+        BonusMaterials();
+    }
+    co_await Util::DELAY2;
+    // The finished-craft message goes first; this one then waits for its show to end.
+    if (isCraftMessageWaiting_) {
+        co_await engine::WaitUntil([this] { return !isCraftMessageWaiting_; });
+    }
+    BonusGoldAdd();
+}
+
+int DataManager::BonusItemChoose(const std::vector<float>& weights) const
+{
+    return GameManager::Instance().Choose(weights);
+}
+
+void DataManager::BonusMaterials()
+{
+    GameManager& hub = GameManager::Instance();
+    if (!hub.generalMethod || miningJsonData.empty()) {
+        return;
+    }
+    const GeneralMethod& general = *hub.generalMethod;
+    std::vector<float> weightsA;
+    std::vector<float> weightsB;
+    for (const Item* item : general.itmeTypeA) {
+        weightsA.push_back(item != nullptr ? item->chance : 0.0f);
+    }
+    for (const Item* item : general.itmeTypeB) {
+        weightsB.push_back(item != nullptr ? item->chance : 0.0f);
+    }
+    bonusItem = std::clamp(bonusItem, 0, kMaxBonusItems) / static_cast<int>(miningJsonData.size());
+    rewardItemImage.clear();
+    isRewardItemImageSet_ = true;
+    for (int pass = 0; pass < bonusItem; ++pass) {
+        for (const MiningJsonData& ship : miningJsonData) {
+            const bool isTypeA = ship.itemName.find("miningA") != std::string::npos;
+            const std::vector<const Item*>& minerals = isTypeA ? general.itmeTypeA : general.itmeTypeB;
+            const int g = BonusItemChoose(isTypeA ? weightsA : weightsB);
+            if (g < 0 || static_cast<size_t>(g) >= minerals.size() || minerals[static_cast<size_t>(g)] == nullptr) {
+                engine::Log::Error("The offline bonus finds no mineral for ship '{}'", ship.itemName);
+                continue;
+            }
+            const Item* mineral = minerals[static_cast<size_t>(g)];
+            AddItemOrGold(mineral, 1, "the offline bonus");
+            rewardItemImage.push_back(mineral->itemImage);
+        }
+    }
+}
+
+void DataManager::BonusGoldAdd()
+{
+    GameManager& hub = GameManager::Instance();
+    if (bonusGold > 0 || isRewardItemImageSet_) {
+        if (hub.generalMethod && hub.generalMethod->message) {
+            std::optional<std::vector<std::string>> images;
+            if (isRewardItemImageSet_) {
+                images = rewardItemImage;
+            }
+            hub.generalMethod->message->MessageBoxGold(
+                "", "null", "bonus_gold_info", std::max(bonusGold, 0), std::move(images));
+        } else {
+            engine::Log::Error("No message panel for the offline bonus");
+        }
+    }
+    if (bonusGold > 0) {
+        hub.GoldAdd(bonusGold, true);
+    }
 }

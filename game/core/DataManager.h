@@ -26,6 +26,8 @@
 #include <vector>
 
 struct CreatedWeaponInfo;
+struct Item;
+struct MapItemValue;
 struct SeizeStarData;
 class Inventory;
 class Slot;
@@ -73,6 +75,9 @@ public:
 
     /// The crafting panel template; the load makes one panel per placed item that is not a generator.
     engine::Template timePlane;
+    /// The placeable base items (entry 0 the generator): the crafting resume checks a loaded craft's time against
+    /// its item's production time.
+    std::vector<const MapItemValue*> mapItemList;
     /// The last crafting panel made at load.
     engine::Ref<engine::GameObject> timeObject;
 
@@ -198,10 +203,45 @@ public:
     engine::Task<std::optional<std::string>> WebTime();
 
     // The offline bonus and the crafting resume.
+
+    /// What a time away pays: gold and the item budget.
+    struct OfflineBonus {
+        int gold = 0;
+        int items = 0;
+    };
+    /// The bonus of `secondsAway`: 4,200 gold per whole hour up to five (21,000), 21,000 from a day on; one item
+    /// per whole hour from the first, at most 24. Nothing for less than an hour or a time below 0.
+    static OfflineBonus BonusFor(int64_t secondsAway);
+    /// Seconds from the ISO 8601 stamp `from` to `to`; nothing when either does not read.
+    static std::optional<int64_t> SecondsBetween(std::string_view from, std::string_view to);
+    /// Seconds of crafting `secondsAway` counts for: whole minutes, halves to the even neighbour, times 60.
+    static int CraftSeconds(int64_t secondsAway);
+
+    /// Sets `loadDate` from the record read at start-up and asks the probe in the background; the time since the
+    /// stamp sets the offline bonus (`bonusGold`, `bonusItem`, `isBonusCheck`).
     void TimeSpanGold(const JsonData& saveData);
+    /// Asks the probe (setting `dateTime`) and gives the seconds since `loadDate` as CraftSeconds does, never below
+    /// 0; -1 when the probe gave no time or the stamp does not read.
+    engine::Task<int> TimeInterval();
+    /// 0.5 s after the map's panels were made, resumes or finishes every craft of `mapItemData` that was under way.
     engine::Task<void> TimePlaySetting();
+    /// Restarts the craft of record `index` on the panel of `itemPlaneList` entry `next`, the time away
+    /// `timeDelay` (seconds) taken off a powered craft; a powered craft that ran out while away is paid now.
+    void ItemPlaneCreate(int index, int next, int timeDelay, const Item* completeItem);
+    /// 2 s after its start shows that crafts finished while away.
     engine::Task<void> CreateItemMessage();
+    /// The offline bonus at the main scene's start: the minerals, 2 s later the gold and its message.
     engine::Routine DelayBonusView();
+    /// Spends the item budget on the mining ships' minerals: whole passes over the ships, one mineral per ship and
+    /// pass from its meteor kind's list.
+    void BonusMaterials();
+    /// A weighted index over `weights` (GameManager::Choose).
+    int BonusItemChoose(const std::vector<float>& weights) const;
+    /// Shows the bonus message and pays the offline gold.
+    void BonusGoldAdd();
+    /// Adds `count` of `item` to the player inventory; what finds no room is paid as its `itemGold` instead, with a
+    /// log line naming `source`. Gives how many went into the inventory.
+    static int AddItemOrGold(const Item* item, int count, std::string_view source);
 
 protected:
     void Start() override;
@@ -237,6 +277,16 @@ private:
     void FinishLoad();
     engine::Task<void> NodeWeaponAfterLoad();
     engine::Routine FadeInLater();
+    engine::Task<void> TimeSpanGoldAsk();
+    /// The production time of the base item `itemId`, or nothing when the catalogue lacks it.
+    std::optional<int> ProductionTime(std::string_view itemId) const;
+    /// Pays the product of record `index` at load and marks its message due.
+    void PayLoadedCraft(int index, const Item* completeItem);
+
+    /// BonusMaterials ran this run: the bonus message then shows an item row, empty or not.
+    bool isRewardItemImageSet_ = false;
+    /// The finished-craft message waits for its show; the bonus message comes after it.
+    bool isCraftMessageWaiting_ = false;
 
     struct SaveWaiter {
         bool isDone = false;

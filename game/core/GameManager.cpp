@@ -406,6 +406,7 @@ void GameManager::SceneSetUp(Util::MoveScenes sceneName)
         break;
     case Util::MoveScenes::StarBase:
     case Util::MoveScenes::StarLab:
+    case Util::MoveScenes::Inside:
         showStatusBar(false);
         break;
     case Util::MoveScenes::MineralSpace:

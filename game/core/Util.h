@@ -26,6 +26,8 @@ struct Util {
         StarLab = 4,
         Seize = 5,
         BattlePlay = 6,
+        /// The star base's interior view, reached from StarBase.
+        Inside = 7,
     };
 
     /// The kind of the window registered as open.
@@ -218,7 +220,7 @@ struct Util {
 
 template <> struct EnumMembers<Util::MoveScenes> {
     using E = Util::MoveScenes;
-    static constexpr std::array<std::pair<E, std::string_view>, 7> members = {{
+    static constexpr std::array<std::pair<E, std::string_view>, 8> members = {{
         {E::IntroScene, "IntroScene"},
         {E::MainScene, "MainScene"},
         {E::StarBase, "StarBase"},
@@ -226,6 +228,7 @@ template <> struct EnumMembers<Util::MoveScenes> {
         {E::StarLab, "StarLab"},
         {E::Seize, "Seize"},
         {E::BattlePlay, "BattlePlay"},
+        {E::Inside, "Inside"},
     }};
 };
 

@@ -13,6 +13,7 @@
 #include "game/core/Util.h"
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
+#include "game/scenes/BaseInside.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/MainSceneStations.h"
@@ -20,6 +21,7 @@
 #include "game/scenes/MainSceneWeapons.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
+#include "game/scenes/StarBaseScene.h"
 #include "game/scenes/TitleScene.h"
 
 #include <string>
@@ -141,6 +143,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
 {
     engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
+    StarBaseScene::RegisterTemplates(tables);
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();
@@ -149,7 +152,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     });
     for (const auto& [sceneValue, name] : Util::Members<Util::MoveScenes>()) {
         scenes.Register(std::string(name), [&tables, scene = sceneValue](engine::Scene&) {
-            BuildCamera();
+            engine::Camera& camera = BuildCamera();
             BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
                 BuildHomeStar();
@@ -157,6 +160,10 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 MainSceneStations::Build();
             } else if (scene == Util::MoveScenes::IntroScene) {
                 TitleScene::Build();
+            } else if (scene == Util::MoveScenes::StarBase) {
+                StarBaseScene::Build(tables, camera);
+            } else if (scene == Util::MoveScenes::Inside) {
+                BaseInside::Build();
             } else {
                 BuildPlaceholder(Util::Name(scene));
             }
@@ -167,7 +174,9 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
-            engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
+            if (scene != Util::MoveScenes::StarBase) { // the base's map manager lifts it once the map is rebuilt
+                engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
+            }
         });
     }
 }

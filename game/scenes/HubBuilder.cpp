@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/base/CraftingPanel.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
 #include "game/core/MessageBox.h"
@@ -210,6 +211,7 @@ GameManager& Build(const GameTables& tables)
     loading.SetActive(false);
 
     engine::GameObject& itemPlanes = engine::GameObject::Create("ItemPlanePos", &hub.transform());
+    CraftingPanel::SetUpLayer(itemPlanes);
 
     // The sound service: the effects in Util.SoundName order, then music 0 battle and 1 home.
     engine::GameObject& soundObject = engine::GameObject::Create("SoundManager", &hub.transform());
@@ -242,7 +244,7 @@ GameManager& Build(const GameTables& tables)
     for (const CreatedWeaponInfo& weapon : tables.weapons) {
         manager.weaponItem.push_back(&weapon);
     }
-    PersistenceBuilder::Build(hub.transform(), manager);
+    PersistenceBuilder::Build(hub.transform(), manager, tables);
     return manager;
 }
 

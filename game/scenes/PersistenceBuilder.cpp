@@ -1,29 +1,24 @@
 #include "game/scenes/PersistenceBuilder.h"
 
 #include "engine/core/Template.h"
+#include "game/base/CraftingPanel.h"
 #include "game/core/DataManager.h"
 #include "game/core/DownSave.h"
 #include "game/core/GameManager.h"
+#include "game/core/data/GameTables.h"
 
 namespace PersistenceBuilder {
 
-namespace {
-
-// A crafting panel as the load needs it: a root over the placed item and its main body, which folds.
-engine::Template CraftingPanelTemplate()
-{
-    return {"TimePlane", [](engine::GameObject& root) { engine::GameObject::Create("MainBody", &root.transform()); }};
-}
-
-} // namespace
-
-void Build(engine::Transform& hub, GameManager& /*manager*/)
+void Build(engine::Transform& hub, GameManager& /*manager*/, const GameTables& tables)
 {
     // A root of its own, beside the hub: only root objects survive scene loads, and the save manager must.
     (void)hub;
     engine::GameObject& object = engine::GameObject::Create("DataManager");
     auto& data = object.AddComponent<DataManager>();
-    data.timePlane = CraftingPanelTemplate();
+    data.timePlane = CraftingPanel::Template();
+    for (const MapItemValue& item : tables.mapItems) {
+        data.mapItemList.push_back(&item);
+    }
     object.AddComponent<DownSave>();
 }
 

@@ -4,10 +4,12 @@
 #include "engine/core/GameObject.h"
 
 class GameManager;
+struct GameTables;
 
 namespace PersistenceBuilder {
 
-/// Creates the persistence objects under `hub`, after the game hub exists.
-void Build(engine::Transform& hub, GameManager& manager);
+/// Creates the persistence objects under `hub`, after the game hub exists; the save manager gets the crafting
+/// panel template and the base items of `tables`.
+void Build(engine::Transform& hub, GameManager& manager, const GameTables& tables);
 
 } // namespace PersistenceBuilder

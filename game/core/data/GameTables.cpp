@@ -34,6 +34,7 @@ constexpr std::array<std::string_view, 4> towerOrder = {"Vulcan", "Cannon", "Las
 // The laser ship aims at one of the first 18 strike points whatever the table's length.
 constexpr std::size_t minStrikePoints = 18;
 constexpr int32_t daySeconds = 24 * 60 * 60;
+constexpr std::size_t maxRecipeMaterials = 4;
 constexpr std::size_t moduleCount = 4;
 // Fewer weighted items than a slot machine has cells make the prize draws repeat items.
 constexpr std::size_t wantedWeightedItems = 10;
@@ -135,6 +136,9 @@ struct FilesRead {
 struct PendingRefs {
     std::vector<PendingRef> weaponTowers;
     std::vector<PendingRef> mapItemProducts;
+    /// A recipe material (`field` "itemMaterials[i]") or a chooser product ("completeItem[i]") of base item `index`.
+    std::vector<PendingRef> mapItemMaterials;
+    std::vector<PendingRef> mapItemChoices;
     std::optional<PendingRef> roomTileTop;
     std::vector<PendingRef> meteorA;
     std::vector<PendingRef> meteorB;
@@ -203,17 +207,26 @@ private:
             });
 
         IdSet mapItemIds;
-        read_.isMapItems = ReadTableFile(
-            reader_, dir_, mapItemsFile, "mapItems", "mapItemID", [&](EntryReader& e, std::size_t i) {
-                std::optional<std::string> productId;
-                TableRecords::Read(e, t.mapItems.emplace_back(), productId);
-                mapItemIds.Claim(e, "mapItemID", t.mapItems.back().mapItemID, i);
-                mapItemLabels_.push_back(e.Label());
-                hasProduct_.push_back(productId.has_value());
-                if (productId) {
-                    pending_.mapItemProducts.push_back({e.Label(), "itemComplete", *productId, t.mapItems.size() - 1});
-                }
-            });
+        read_.isMapItems
+            = ReadTableFile(reader_, dir_, mapItemsFile, "mapItems", "mapItemID", [&](EntryReader& e, std::size_t i) {
+                  TableRecords::MapItemRefs refs;
+                  TableRecords::Read(e, t.mapItems.emplace_back(), refs);
+                  mapItemIds.Claim(e, "mapItemID", t.mapItems.back().mapItemID, i);
+                  mapItemLabels_.push_back(e.Label());
+                  hasProduct_.push_back(refs.productId.has_value());
+                  const std::size_t index = t.mapItems.size() - 1;
+                  if (refs.productId) {
+                      pending_.mapItemProducts.push_back({e.Label(), "itemComplete", *refs.productId, index});
+                  }
+                  for (std::size_t m = 0; m < refs.materialIds.size(); ++m) {
+                      pending_.mapItemMaterials.push_back(
+                          {e.Label(), fmt::format("itemMaterials[{}]", m), refs.materialIds[m], index});
+                  }
+                  for (std::size_t c = 0; c < refs.completeIds.size(); ++c) {
+                      pending_.mapItemChoices.push_back(
+                          {e.Label(), fmt::format("completeItem[{}]", c), refs.completeIds[c], index});
+                  }
+              });
 
         ReadMapTilesFile(t);
 
@@ -334,6 +347,21 @@ private:
             for (const auto& ref : pending_.mapItemProducts) {
                 t.mapItems[ref.index].itemComplete = t.FindItem(ref.id);
                 if (t.mapItems[ref.index].itemComplete == nullptr) {
+                    reader_.Report(RefError(mapItemsFile, ref, "itemID", itemsFile));
+                }
+            }
+            // An unknown id stays in the list as null, so the checks below still see the recipe's shape.
+            for (const auto& ref : pending_.mapItemMaterials) {
+                const Item* item = t.FindItem(ref.id);
+                t.mapItems[ref.index].itemMaterials.push_back(item);
+                if (item == nullptr) {
+                    reader_.Report(RefError(mapItemsFile, ref, "itemID", itemsFile));
+                }
+            }
+            for (const auto& ref : pending_.mapItemChoices) {
+                const Item* item = t.FindItem(ref.id);
+                t.mapItems[ref.index].completeItem.push_back(item);
+                if (item == nullptr) {
                     reader_.Report(RefError(mapItemsFile, ref, "itemID", itemsFile));
                 }
             }
@@ -496,6 +524,12 @@ private:
                                        "got \"{}\"",
                 mapItemsFile, mapItemLabels_[0], t.mapItems[0].itemName));
         }
+        const MapItemValue& generator = t.mapItems[0];
+        if (!generator.itemMaterials.empty() || generator.isCreateItemCheck || !generator.completeItem.empty()) {
+            reader_.Report(fmt::format("{}: {}: fields 'itemMaterials', 'isCreateItemCheck', 'completeItem': the "
+                                       "generator crafts nothing, so it has no recipe",
+                mapItemsFile, mapItemLabels_[0]));
+        }
         for (std::size_t i = 1; i < t.mapItems.size(); ++i) {
             const MapItemValue& item = t.mapItems[i];
             // Placement treats any name containing "Generator" as a power source, the rebuild only entry 0.
@@ -508,11 +542,44 @@ private:
                 reader_.Report(fmt::format("{}: {}: field 'itemComplete': a production item needs a product",
                     mapItemsFile, mapItemLabels_[i]));
             }
+            if (read_.isItems) {
+                CheckRecipe(item, mapItemLabels_[i]);
+            }
             if (item.time <= 0 || item.time >= daySeconds) {
                 reader_.Report(fmt::format("{}: {}: field 'time': a production time must lie between 1 and {} seconds, "
                                            "got {}",
                     mapItemsFile, mapItemLabels_[i], daySeconds - 1, item.time));
             }
+        }
+    }
+
+    /// A crafting item has 1 to 4 materials (a crafting panel shows four); a chooser has one product per material,
+    /// the first its catalogue product (a craft started before any choice pays that one); a single recipe has none.
+    void CheckRecipe(const MapItemValue& item, const std::string& label)
+    {
+        const std::size_t materials = item.itemMaterials.size();
+        if (materials < 1 || materials > maxRecipeMaterials) {
+            reader_.Report(
+                fmt::format("{}: {}: field 'itemMaterials': a production item needs 1 to {} materials, got {}",
+                    mapItemsFile, label, maxRecipeMaterials, materials));
+        }
+        if (!item.isCreateItemCheck) {
+            if (!item.completeItem.empty()) {
+                reader_.Report(fmt::format("{}: {}: field 'completeItem': only a chooser (isCreateItemCheck) lists "
+                                           "products",
+                    mapItemsFile, label));
+            }
+            return;
+        }
+        if (item.completeItem.size() != materials) {
+            reader_.Report(fmt::format("{}: {}: field 'completeItem': a chooser needs one product per material ({}), "
+                                       "got {}",
+                mapItemsFile, label, materials, item.completeItem.size()));
+        } else if (item.itemComplete != nullptr && !item.completeItem.empty() && item.completeItem[0] != nullptr
+            && item.completeItem[0] != item.itemComplete) {
+            reader_.Report(fmt::format("{}: {}: field 'completeItem': the first product must be itemComplete \"{}\", "
+                                       "got \"{}\"",
+                mapItemsFile, label, item.itemComplete->itemID, item.completeItem[0]->itemID));
         }
     }
 

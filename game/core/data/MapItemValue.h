@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct MapItemValue {
     /// Id saved with a placed item.
@@ -23,4 +24,12 @@ struct MapItemValue {
     int32_t time = 0;
     /// The product; points into the item catalogue, none for the generator.
     const Item* itemComplete = nullptr;
+    /// The recipe's materials (1 to 4 items, one of each per craft); empty for the generator. Point into the
+    /// item catalogue.
+    std::vector<const Item*> itemMaterials;
+    /// Chooser mode: recipe i turns one of material i into product i.
+    bool isCreateItemCheck = false;
+    /// The chooser's products, index-aligned with `itemMaterials`, the first equal to `itemComplete`; empty
+    /// unless `isCreateItemCheck`.
+    std::vector<const Item*> completeItem;
 };

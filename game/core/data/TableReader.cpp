@@ -217,6 +217,20 @@ bool EntryReader::Point(std::string_view field, engine::Vector2& out)
     return isXRead && isYRead;
 }
 
+bool EntryReader::Bool(std::string_view field, bool& out)
+{
+    const Json* value = Field(field);
+    if (value == nullptr) {
+        return false;
+    }
+    if (!value->is_boolean()) {
+        TypeError(field, "true or false", *value);
+        return false;
+    }
+    out = value->get<bool>();
+    return true;
+}
+
 bool EntryReader::StringList(std::string_view field, std::vector<std::string>& out)
 {
     const Json* list = Array(field);

@@ -59,6 +59,7 @@ public:
     bool Float(std::string_view field, float& out);
     bool Int32(std::string_view field, int32_t& out);
     bool Int64(std::string_view field, int64_t& out);
+    bool Bool(std::string_view field, bool& out);
     /// A point written as {"x": ..., "y": ...}.
     bool Point(std::string_view field, engine::Vector2& out);
     bool StringList(std::string_view field, std::vector<std::string>& out);

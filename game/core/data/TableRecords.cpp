@@ -174,7 +174,7 @@ void TableRecords::Read(EntryReader& e, EnemyWeapon& weapon)
     e.Enum("weaponType", weapon.weaponType);
 }
 
-void TableRecords::Read(EntryReader& e, MapItemValue& item, std::optional<std::string>& productId)
+void TableRecords::Read(EntryReader& e, MapItemValue& item, MapItemRefs& refs)
 {
     e.Id("mapItemID", item.mapItemID);
     e.String("itemImage", item.itemImage);
@@ -189,7 +189,10 @@ void TableRecords::Read(EntryReader& e, MapItemValue& item, std::optional<std::s
     if (e.Int32("time", item.time)) {
         e.NonNegative("time", item.time);
     }
-    e.OptionalString("itemComplete", productId);
+    e.OptionalString("itemComplete", refs.productId);
+    e.StringList("itemMaterials", refs.materialIds);
+    e.Bool("isCreateItemCheck", item.isCreateItemCheck);
+    e.StringList("completeItem", refs.completeIds);
 }
 
 void TableRecords::Read(EntryReader& e, MapTileValue& tile)

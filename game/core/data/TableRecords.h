@@ -24,7 +24,13 @@ struct TableRecords {
     static void Read(EntryReader& e, EnemyShipData& ship);
     static void Read(EntryReader& e, EnemyWeapon& weapon);
     /// `productId` receives the id of the product, or nothing when the file holds null.
-    static void Read(EntryReader& e, MapItemValue& item, std::optional<std::string>& productId);
+    /// The product, the recipe's materials and the chooser's products are read as ids, resolved by the tables.
+    struct MapItemRefs {
+        std::optional<std::string> productId;
+        std::vector<std::string> materialIds;
+        std::vector<std::string> completeIds;
+    };
+    static void Read(EntryReader& e, MapItemValue& item, MapItemRefs& refs);
     static void Read(EntryReader& e, MapTileValue& tile);
     static void Read(EntryReader& e, MiningItem& ship);
     static void Read(EntryReader& e, SeizeStarData& star);

@@ -20,6 +20,8 @@ const std::vector<std::string> kEffectNames = {"MissileExplosion", "ExplosionSam
     "ClickSound", "MenuOpne", "CoinUpDown", "AddButtonSound", "RoulettePlay", "Notification", "SpaceMenuOpen",
     "SpaceMenuClose", "RouletteItemGet", "NotifyOpenSound", "IconClick", "Attention", "VulcanGun",
     "EnemyShipLaserSound", "EnemyShipAttackSound", "UpgradeSoundB", "RobotMissileLaunch", "ObjectClickSound"};
+/// Effects that scenes and panels play by name, after the global ones.
+const std::vector<std::string> kSceneEffectNames = {"CraftStart"};
 const std::vector<std::string> kTrackNames = {"battle", "home"};
 
 // The shipped sounds, read once per test program; each clip is rendered when a test first reads it.
@@ -145,7 +147,9 @@ bool Differs(double a, double b, double ratio) { return std::max(a, b) > std::mi
 TEST(Synth, ShippedDataHasEveryEffectAndBothTracksWithoutProblems)
 {
     EXPECT_TRUE(Shipped().problems.empty()) << Shipped().problems.front();
-    for (const std::string& name : kEffectNames) {
+    std::vector<std::string> effectNames = kEffectNames;
+    effectNames.insert(effectNames.end(), kSceneEffectNames.begin(), kSceneEffectNames.end());
+    for (const std::string& name : effectNames) {
         const auto clip = Shipped().Find(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->channels(), 1) << name;
@@ -163,12 +167,13 @@ TEST(Synth, ShippedDataHasEveryEffectAndBothTracksWithoutProblems)
     for (const ClipPatch& patch : effects.clips) {
         order.push_back(patch.name);
     }
-    EXPECT_EQ(order, kEffectNames);
+    EXPECT_EQ(order, effectNames);
 }
 
 TEST(Synth, EveryShippedClipIsAudibleFiniteAndWithinFullScale)
 {
     std::vector<std::string> names = kEffectNames;
+    names.insert(names.end(), kSceneEffectNames.begin(), kSceneEffectNames.end());
     names.insert(names.end(), kTrackNames.begin(), kTrackNames.end());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

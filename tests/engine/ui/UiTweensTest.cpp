@@ -55,6 +55,22 @@ TEST_F(UiTweensTest, AnchoredPositionAndSliderValue)
     EXPECT_NEAR(banner.transform().Position().y, 540.0f - 200.0f, 1e-3f) << "the transform follows";
 }
 
+TEST_F(UiTweensTest, AWidthTweenGrowsAndShrinksTheRectangleAndItsLayoutFollows)
+{
+    engine::RectTransform& view = Box(*canvas, "ListView", {0, 0}, {150, 400});
+    engine::Tweens::Width(view, 280.0f, 0.4f);
+    h.RunFor(0.2);
+    EXPECT_GT(view.sizeDelta.x, 150.0f);
+    EXPECT_LT(view.sizeDelta.x, 280.0f);
+    h.RunFor(0.3);
+    EXPECT_EQ(view.sizeDelta, (engine::Vector2{280.0f, 400.0f})) << "only the width moves";
+    EXPECT_NEAR(view.rect().width, 280.0f, 1e-3f);
+    engine::Tweens::Width(view, 150.0f, 0.4f);
+    h.RunFor(0.5);
+    EXPECT_EQ(view.sizeDelta.x, 150.0f);
+    EXPECT_FALSE(engine::TweenManager::Current().IsTweening(&view));
+}
+
 TEST_F(UiTweensTest, ATweenEndsWithItsObject)
 {
     engine::Image& icon = ImageBox(*canvas, "Icon", {0, 0}, {100, 100});

@@ -143,7 +143,19 @@ TEST(GameTables, ShippedTablesHoldWhatTheGameNeeds)
         EXPECT_EQ(t.FindItem(machine.itemComplete->itemID), machine.itemComplete);
         EXPECT_GT(machine.time, 0);
         EXPECT_LT(machine.time, 24 * 60 * 60);
+        ASSERT_FALSE(machine.itemMaterials.empty()) << machine.mapItemID;
+        for (const Item* material : machine.itemMaterials) {
+            ASSERT_NE(material, nullptr) << machine.mapItemID;
+            EXPECT_EQ(t.FindItem(material->itemID), material);
+        }
+        if (machine.isCreateItemCheck) {
+            ASSERT_EQ(machine.completeItem.size(), machine.itemMaterials.size()) << machine.mapItemID;
+            EXPECT_EQ(machine.completeItem[0], machine.itemComplete) << machine.mapItemID;
+        }
     }
+    EXPECT_TRUE(t.mapItems[0].itemMaterials.empty());
+    EXPECT_TRUE(std::ranges::any_of(t.mapItems, [](const MapItemValue& m) { return m.isCreateItemCheck; }))
+        << "one machine at least lets the player choose its product";
 
     EXPECT_NE(t.FindMapTile("Room Rule Tile (Tile)"), nullptr);
     EXPECT_TRUE(std::ranges::any_of(
@@ -511,6 +523,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameTablesBadFiles,
         BadTableCase{"ProductionTakesADay",
             [](const TablesFolder& f) { f.Edit("mapItems.json", [](Json& j) { j["mapItems"][4]["time"] = 86400; }); },
             {"mapItems.json", "'time'", "86399"}},
+        BadTableCase{"MachineWithoutMaterials",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) { j["mapItems"][1]["itemMaterials"] = Json::array(); });
+            },
+            {"mapItems.json", "\"map_smelter\"", "'itemMaterials'", "1 to 4 materials, got 0"}},
+        BadTableCase{"FiveMaterials",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) {
+                    j["mapItems"][1]["itemMaterials"] = {"iron", "iron", "copper", "ruby", "silicon"};
+                });
+            },
+            {"mapItems.json", "\"map_smelter\"", "'itemMaterials'", "got 5"}},
+        BadTableCase{"UnknownMaterial",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) { j["mapItems"][1]["itemMaterials"][1] = "unobtainium"; });
+            },
+            {"mapItems.json", "\"map_smelter\"", "'itemMaterials[1]'", "unobtainium", "items.json"}},
+        BadTableCase{"GeneratorWithRecipe",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) { j["mapItems"][0]["itemMaterials"] = {"iron"}; });
+            },
+            {"mapItems.json", "entry 0", "'itemMaterials'", "crafts nothing"}},
+        BadTableCase{"ChooserShortOfProducts",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) {
+                    j["mapItems"][1]["isCreateItemCheck"] = true;
+                    j["mapItems"][1]["completeItem"] = {"steel_plate"};
+                });
+            },
+            {"mapItems.json", "\"map_smelter\"", "'completeItem'", "one product per material (2), got 1"}},
+        BadTableCase{"ChooserFirstProductNotTheCatalogues",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) {
+                    j["mapItems"][1]["isCreateItemCheck"] = true;
+                    j["mapItems"][1]["completeItem"] = {"fuel_cell", "steel_plate"};
+                });
+            },
+            {"mapItems.json", "\"map_smelter\"", "'completeItem'", "\"steel_plate\"", "\"fuel_cell\""}},
+        BadTableCase{"ProductsWithoutChooser",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) {
+                    j["mapItems"][1]["completeItem"] = {"steel_plate", "fuel_cell"};
+                });
+            },
+            {"mapItems.json", "\"map_smelter\"", "'completeItem'", "only a chooser"}},
+        BadTableCase{"ChooserFlagNotABool",
+            [](const TablesFolder& f) {
+                f.Edit("mapItems.json", [](Json& j) { j["mapItems"][3]["isCreateItemCheck"] = 1; });
+            },
+            {"mapItems.json", "\"map_refinery\"", "'isCreateItemCheck'", "true or false"}},
         BadTableCase{"NoEraser",
             [](const TablesFolder& f) {
                 f.Edit("mapTiles.json", [](Json& j) {

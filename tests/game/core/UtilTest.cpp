@@ -63,8 +63,8 @@ TEST(Util, EveryEnumerationReadsBackFromItsNames)
 // These names are texts elsewhere: scene names to load, sound indices, "Item Table" keys.
 TEST(Util, NamesUsedAsTextsMatchTheirValues)
 {
-    ExpectNamesInValueOrder<Util::MoveScenes>(std::array<std::string_view, 7>{
-        "IntroScene", "MainScene", "StarBase", "MineralSpace", "StarLab", "Seize", "BattlePlay"});
+    ExpectNamesInValueOrder<Util::MoveScenes>(std::array<std::string_view, 8>{
+        "IntroScene", "MainScene", "StarBase", "MineralSpace", "StarLab", "Seize", "BattlePlay", "Inside"});
     ExpectNamesInValueOrder<Util::SoundName>(
         std::array<std::string_view, 22>{"MissileExplosion", "ExplosionSamill", "LaserAttack", "UpgradeSoundA",
             "ClickSound", "MenuOpne", "CoinUpDown", "AddButtonSound", "RoulettePlay", "Notification", "SpaceMenuOpen",
@@ -80,7 +80,7 @@ TEST(Util, NamesUsedAsTextsMatchTheirValues)
 
 TEST(Util, UnknownValuesAndTextsNameNothing)
 {
-    EXPECT_EQ(Util::Name(static_cast<Util::MoveScenes>(7)), "");
+    EXPECT_EQ(Util::Name(static_cast<Util::MoveScenes>(8)), "");
     EXPECT_EQ(Util::Name(static_cast<Util::IconSelect>(0)), "");
     EXPECT_EQ(Util::Name(static_cast<Util::SoundName>(22)), "");
     EXPECT_EQ(Util::ParseMoveScenes("mainscene"), std::nullopt);

@@ -20,11 +20,13 @@ TEST(GameScenes, BootSceneComesFirstAndEverySceneNameIsRegistered)
 TEST(GameScenes, HubSurvivesEverySceneLoadWithItsState)
 {
     support::GameHarness game;
-    game.Step();
+    // The new player's gold arrives with the end of the start-up load; the tour comes after it.
+    ASSERT_TRUE(game.RunUntilLoaded());
     GameManager& hub = game.Hub();
     ASSERT_NE(hub.generalMethod.Get(), nullptr);
     EXPECT_EQ(hub.weaponItem.size(), 4u);
     EXPECT_EQ(hub.generalMethod->items.size(), game.tables().items.size());
+    const int64_t gold = hub.goldAmount;
     hub.GoldAdd(250, false);
 
     for (const auto& [scene, name] : Util::Members<Util::MoveScenes>()) {
@@ -34,7 +36,7 @@ TEST(GameScenes, HubSurvivesEverySceneLoadWithItsState)
         EXPECT_EQ(&GameManager::Instance(), &hub) << "the first hub stays registered in " << name;
         EXPECT_EQ(engine::FindObjectsOfType<GameManager>().size(), 1u) << "the scene's own copy removed itself";
     }
-    EXPECT_EQ(hub.goldAmount, 250);
+    EXPECT_EQ(hub.goldAmount, gold + 250);
     EXPECT_EQ(game.log().CountAtLeast(engine::LogLevel::Error), 0);
 }
 

@@ -36,6 +36,8 @@ std::string EnglishTitle(Util::MoveScenes scene)
         return "Star Map";
     case Util::MoveScenes::BattlePlay:
         return "Battle";
+    case Util::MoveScenes::Inside:
+        return {};
     }
     return {};
 }
@@ -98,6 +100,12 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         } else if (scene == Util::MoveScenes::IntroScene) {
             EXPECT_EQ(title, nullptr) << "the title scene has its own interface, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("StartPlayButton"), nullptr);
+        } else if (scene == Util::MoveScenes::StarBase) {
+            EXPECT_EQ(title, nullptr) << "the star base has its map, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("MapManager"), nullptr);
+        } else if (scene == Util::MoveScenes::Inside) {
+            EXPECT_EQ(title, nullptr) << "the interior has its floors, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("InsideSystem"), nullptr);
         } else {
             ASSERT_NE(title, nullptr) << name;
             EXPECT_EQ(title->GetComponent<engine::TextMesh>()->text, EnglishTitle(scene));
