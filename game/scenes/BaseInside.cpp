@@ -42,6 +42,7 @@ constexpr float kWallHalfSpan = 6.5f;
 constexpr float kWalkLineY = 0.0f;
 constexpr engine::Vector2 kWorkerSize{0.5f, 0.78f};
 constexpr const char* kLooks[] = {"worker_a", "worker_b", "worker_c"};
+constexpr float kResearcherZone = 0.08f;
 
 std::vector<std::shared_ptr<const engine::SpriteLibraryAsset>> Looks()
 {
@@ -204,8 +205,11 @@ void AddResearcher(engine::Vector3 roomCentre)
     room.layer = engine::Physics2D::IgnoreRaycastLayer;
     room.transform().SetPosition(roomCentre);
     room.AddComponent<engine::Rigidbody2D>().SetKinematic(true);
+    // A small trigger in the room's top corner: it meets a haze over the room, but never the box of a machine
+    // standing in the room (0.8 wide in its middle), whose power any other trigger would cut.
     auto& zone = room.AddComponent<engine::BoxCollider2D>();
-    zone.SetSize({0.8f, 0.8f});
+    zone.SetSize({kResearcherZone, kResearcherZone});
+    zone.SetOffset({-0.45f, 0.45f});
     zone.isTrigger = true;
     engine::GameObject& researcher = engine::GameObject::Create("Researcher", &room.transform());
     researcher.transform().localPosition = {0.2f, -0.05f, -0.1f};
