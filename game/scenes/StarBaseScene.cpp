@@ -197,6 +197,23 @@ template <class C, class Op> void Bind(engine::Button& button, C& component, Op 
 // ---------------------------------------------------------------------------------------------------------------
 // Item templates
 
+/// Shows a machine's working look exactly while its animator runs: a paused animator would otherwise leave the look
+/// frozen half way when the power goes.
+class WorkingLook : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::GameObject> working;
+
+protected:
+    void LateUpdate() override
+    {
+        const bool isOn = anim && anim->enabled();
+        if (working && working->activeSelf() != isOn) {
+            working->SetActive(isOn);
+        }
+    }
+};
+
 /// The working look of a machine: its `<itemImage>_work` sprite on a child that pulses while the animator runs
 /// (the animator runs while the machine has power).
 std::shared_ptr<const engine::AnimatorController> WorkingController()
@@ -250,6 +267,9 @@ void BuildItem(engine::GameObject& root, const MapItemValue& value, bool isGener
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(WorkingController());
     item.anim = &animator;
+    auto& look = root.AddComponent<WorkingLook>();
+    look.anim = &animator;
+    look.working = &working;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

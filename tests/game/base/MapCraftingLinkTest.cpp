@@ -54,6 +54,12 @@ TEST(CraftingLink, PlacingAMachineMakesOneFoldedPanelAtItsCellAndTheGeneratorNon
     EXPECT_EQ(Prefab(game, 1).itemMaterials.size(), 2u) << "the recipe comes from the catalogue";
     game.h.RunFor(2.5);
     EXPECT_TRUE(Prefab(game, 1).isPowerCheck) << "inside the generator's range";
+    engine::Transform* working = game.map().itemList[1]->transform().Find("Working");
+    ASSERT_NE(working, nullptr);
+    EXPECT_TRUE(working->gameObject().activeSelf()) << "a powered machine shows its working look";
+    Prefab(game, 1).ColliderCheck(false);
+    game.h.Step();
+    EXPECT_FALSE(working->gameObject().activeSelf()) << "and drops it with the power";
 }
 
 TEST(CraftingLink, TheRebuildLinksTheLoadedPanelsAndFindsThePowerAgain)

@@ -34,6 +34,8 @@ struct BuildCase {
     /// An effect the tap plays, or none.
     std::string sound;
     bool isPopup = false;
+    /// Items in the save before the start.
+    std::vector<CreateItemModel> savedItems = {};
 };
 
 void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
@@ -45,6 +47,7 @@ TEST_P(BuildRules, TheCellAndItsNeighboursDecide)
     const BuildCase& c = GetParam();
     MapJsonData saved;
     saved.tileBaseData = c.saved;
+    saved.mpaItemData = c.savedItems;
     BaseGame game(basetest::SavedBase(saved, c.gold));
     ASSERT_TRUE(game.ready);
     game.CreateTool();
@@ -82,6 +85,9 @@ TEST_P(BuildRules, TheCellAndItsNeighboursDecide)
 }
 
 const std::vector<TileBaseModel> kRoomAt9{{{9, 5, 0}, kTop}, {{9, 4, 0}, kRoom}};
+const std::vector<TileBaseModel> kRoomsAt9And10{
+    {{9, 5, 0}, kTop}, {{9, 4, 0}, kRoom}, {{10, 5, 0}, kTop}, {{10, 4, 0}, kRoom}};
+const std::vector<CreateItemModel> kGeneratorAt9{{{9, 4, 0}, "map_generator", "Generator", 0, "", false, true, -1}};
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildRules,
     ::testing::Values(
@@ -118,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Table, BuildRules,
         BuildCase{"FloorWithoutTheGold", {}, 150, "tile:FloorMetal", 3, -6, {}, {}, 0, "gold_lack", "Attention"},
         // Items: a room cell without an item opens the popup; anything else is refused.
         BuildCase{"ItemOnARoom", kRoomAt9, 50000, "item:Smelter", 9, 4, {}, {}, 0, {}, {}, true},
+        // The generator's range does not stand in the way of a tap: the room beside it takes an item, its own
+        // cell is refused as taken, and a floor can be built inside the range.
+        BuildCase{"ItemOnARoomInsideTheGeneratorsRange", kRoomsAt9And10, 50000, "item:Smelter", 10, 4, {}, {}, 0, {},
+            {}, true, kGeneratorAt9},
+        BuildCase{"ItemOnTheGeneratorsCell", kRoomsAt9And10, 50000, "item:Smelter", 9, 4, {}, {}, 0, "ItemCheck", {},
+            false, kGeneratorAt9},
+        BuildCase{"FloorInsideTheGeneratorsRange", kRoomsAt9And10, 50000, "tile:FloorMetal", 10, 2, {},
+            {{10, 2, "Floor Metal (Tile)"}}, 200, {}, {}, false, kGeneratorAt9},
         BuildCase{"ItemOnTheCoreRoom", {}, 50000, "item:Generator", 8, 4, {}, {}, 0, {}, {}, true},
         BuildCase{"ItemOnARoof", kRoomAt9, 50000, "item:Smelter", 9, 5, {}, {}, 0, "ItemLocationCheck", "Notification"},
         BuildCase{"ItemOnAFloor", {{{12, 2, 0}, "Floor Metal (Tile)"}}, 50000, "item:Smelter", 12, 2, {}, {}, 0,
@@ -201,6 +215,26 @@ TEST(PressesOverTheInterface, NeverReachTheMap)
     EXPECT_EQ(game.Records(), std::vector<Built>{}) << "a floor would have been built on that land";
     EXPECT_EQ(game.util().shownKey(), "FloorMetal");
     EXPECT_LT(game.camera().orthographicSize, 5.0f) << "the press went to the button";
+}
+
+// A frame in which the cursor's camera is gone (the scene is being left) does nothing rather than fault.
+TEST(CursorFrames, AFrameWithoutTheCameraIsSkipped)
+{
+    BaseGame game;
+    ASSERT_TRUE(game.ready);
+    game.CreateTool();
+    game.PickTile("FloorMetal");
+    const engine::Vector2 at = game.Screen(3.5f, -0.5f);
+    engine::Destroy(game.camera().gameObject());
+    game.h.Step();
+    ASSERT_FALSE(game.cursor().mainCamera);
+    game.h.log().Clear();
+    engine::Input::Current().InjectPress(at);
+    game.h.Step();
+    engine::Input::Current().InjectRelease(at);
+    game.h.Step();
+    EXPECT_EQ(game.h.log().Count("Fault"), 0);
+    EXPECT_TRUE(game.Records().empty());
 }
 
 } // namespace
