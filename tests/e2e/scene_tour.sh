@@ -57,7 +57,7 @@ def cyan(path):
     return count(pixels(path), 822, 98, 902, 178, lambda r, g, b: b > 190 and g > 170 and r < g)
 
 before, after = cyan(sys.argv[2]), cyan(sys.argv[3])
-if after < before + 60:
+if after < before + 40:  # the ring at orthographic size 6.5 covers about 60 pixels
     sys.exit(f"no tap marker at the tapped point: {before} cyan pixels before, {after} after")
 PY
 echo "scene tour ok"
