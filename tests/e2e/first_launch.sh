@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new player's first two starts, by taps alone: the boot logo and its status line lead to the title by
 # themselves; the settings opened from the title keep the volumes and the language; Play shows the story once with
-# the HUD hidden, then the HUD; the next start goes from Play to the HUD at once, and the exit button saves and ends
+# the HUD hidden, then the HUD and the camera bar; the next start goes from Play to the HUD at once, and the exit button saves and ends
 # the run. Every wait is on game time, so a busy machine gives the same result.
 set -euo pipefail
 orveil="$1"
@@ -30,6 +30,7 @@ click StartPlayButton
 wait 3
 screenshot $dir/story.png
 wait 35
+waitfor CameraButton1 1
 screenshot $dir/after_story.png
 log first start done
 quit
@@ -83,6 +84,11 @@ if count(story, 20, 20, 320, 90, gold) > 0:
     sys.exit("the gold label is drawn during the story")
 if count(after_story, 20, 20, 320, 90, gold) < 80:
     sys.exit("no gold label after the story")
+# The camera bar (bottom left) opens after the story: its first button is an orange sun.
+sun = lambda r, g, b: r > 220 and 110 < g < 200 and b < 90
+bar_during, bar_after = count(story, 40, 600, 115, 680, sun), count(after_story, 40, 600, 115, 680, sun)
+if bar_after < bar_during + 500:
+    sys.exit(f"no camera bar after the story: {bar_during} orange pixels during it, {bar_after} after")
 
 prefs = json.load(open(f"{d}/data/prefs.json"))
 if prefs.get("startMovieValue") != "off":
@@ -98,7 +104,7 @@ cat > "$dir/second.txt" <<SCRIPT
 waitfor StartPlayButton 30
 wait 1
 click StartPlayButton
-waitfor GoldText 6
+waitfor CameraButton1 6
 wait 1.5
 screenshot $dir/hud.png
 click SettingsButton
