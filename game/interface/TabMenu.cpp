@@ -68,5 +68,8 @@ void TabMenu::SetTab(int tab, bool open)
     if (engine::Text* title = At(titleText, tab)) {
         title->color = open ? activeTextColor : inactiveTextColor;
         title->bold = open;
+        if (textMaterial.size() >= 2) {
+            title->material = textMaterial[open ? 0 : 1];
+        }
     }
 }

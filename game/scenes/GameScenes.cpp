@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/text/TextMaterial.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Util.h"
@@ -141,6 +142,11 @@ void BuildPlaceholder(std::string_view sceneName)
 
 void Register(engine::SceneManager& scenes, const GameTables& tables)
 {
+    // The tab bars' titles: the selected one glows, the others sit on a soft shadow.
+    engine::TextMaterials::Register(
+        {std::string(tabTitleSelected), engine::Color::white(), {0.45f, 0.85f, 1.0f, 0.9f}, 2.0f});
+    engine::TextMaterials::Register(
+        {std::string(tabTitle), engine::Color::white(), {0, 0, 0, 0}, 0.0f, {0.0f, 0.0f, 0.0f, 0.6f}, {2.0f, -2.0f}});
     engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
     StarBaseScene::RegisterTemplates(tables);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/Util.h"
@@ -133,6 +134,16 @@ NoticeReader& Build(engine::Transform& canvas, engine::Transform& hub)
     list.childControlHeight = true;
     content.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitMode::PreferredSize;
     scrollRect.content = &content;
+
+    // The list's vertical scroll bar, just right of the view.
+    engine::RectTransform& track
+        = Element("NoticeScrollbar", scroll.transform(), {1.0f, 0.5f}, {14.0f, 0.0f}, {12.0f, 550.0f});
+    track.gameObject().AddComponent<engine::Image>().color = {0.55f, 0.7f, 0.95f, 0.18f};
+    engine::RectTransform& handle = Element("Handle", track.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    handle.gameObject().AddComponent<engine::Image>().color = {0.55f, 0.8f, 1.0f, 0.75f};
+    auto& scrollbar = track.gameObject().AddComponent<engine::Scrollbar>();
+    scrollbar.handleRect = &handle;
+    scrollRect.SetVerticalScrollbar(&scrollbar);
 
     reader.listItem = {"NoticeItem", BuildRow};
     reader.content = &content;

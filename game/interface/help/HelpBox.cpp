@@ -87,6 +87,9 @@ void HelpBox::SetTab(int tab, bool open)
     }
     if (engine::Text* title = At(titleText, tab)) {
         title->color = open ? activeTextColor : inactiveTextColor;
+        if (textMaterial.size() >= 2) {
+            title->material = textMaterial[open ? 0 : 1];
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/core/ClickeEventCheck.h"
 #include "game/core/GameManager.h"
 #include "game/interface/notice/NoticeItem.h"
@@ -154,5 +155,9 @@ engine::Routine NoticeReader::ScrollToItem(engine::Ref<engine::RectTransform> el
     } else if (v < 0.5f) {
         v = 0.01f;
     }
-    scrollRect->SetVerticalNormalizedPosition(v);
+    if (engine::Scrollbar* bar = scrollRect->verticalScrollbar()) {
+        bar->SetValue(v);
+    } else {
+        scrollRect->SetVerticalNormalizedPosition(v);
+    }
 }

@@ -74,6 +74,7 @@ protected:
         tabs = &bar.AddComponent<TabMenu>();
         tabs->activeColor = {1, 1, 1, 1};
         tabs->inactiveColor = {0.5f, 0.5f, 0.5f, 1};
+        tabs->textMaterial = {"Selected", "Plain"};
         for (int i = 0; i < 3; ++i) {
             engine::GameObject& page = engine::GameObject::Create("Page" + std::to_string(i));
             page.SetActive(i == 0);
@@ -126,6 +127,8 @@ TEST_F(TabMenuTest, PressesSwitchPagesAndTheSelectedTabReplaysTheLastSwitch)
     EXPECT_EQ(tabs->tabMenu[2]->color, tabs->inactiveColor);
     EXPECT_TRUE(tabs->titleText[0]->bold);
     EXPECT_FALSE(tabs->titleText[2]->bold);
+    EXPECT_EQ(tabs->titleText[0]->material, "Selected");
+    EXPECT_EQ(tabs->titleText[2]->material, "Plain");
 }
 
 TEST_F(TabMenuTest, TheMineralSpacesBarRefreshesTheMinedListWhenShownAndOnItsThirdTab)

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/Localization.h"
+#include "engine/text/TextMaterial.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -166,6 +167,10 @@ TEST_F(HelpWindowTest, TabsFollowTheSceneAndFoldTheUpgradePanelLeavingTheDeck)
     EXPECT_TRUE(box->content[1]->activeSelf());
     EXPECT_EQ(box->tabMenu[1]->sprite, "Tab Open");
     EXPECT_EQ(box->tabMenu[0]->sprite, "Tab Close");
+    EXPECT_EQ(box->titleText[1]->material, "TabTitleSelected");
+    EXPECT_EQ(box->titleText[0]->material, "TabTitle");
+    EXPECT_EQ(box->titleText[2]->material, "TabTitle");
+    EXPECT_TRUE(engine::TextMaterials::Has("TabTitleSelected") && engine::TextMaterials::Has("TabTitle"));
     bar->HelpBox();
     game.RunFor(0.6);
 

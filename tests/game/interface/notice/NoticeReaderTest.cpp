@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/core/GameManager.h"
 #include "game/interface/hud/HpBar.h"
 #include "game/interface/notice/CsvReader.h"
@@ -137,6 +138,8 @@ TEST_F(NoticeBoard, ARowOpensAndClosesItsBodyAndScrollsTheListToItsHalf)
     EXPECT_NEAR(reader->scrollRect->verticalNormalizedPosition(), 0.01f, 1e-4f) << "0.2 s of layout settling first";
     game.RunFor(0.2);
     EXPECT_FLOAT_EQ(reader->scrollRect->verticalNormalizedPosition(), 1.0f) << "a row high in the list";
+    ASSERT_NE(reader->scrollRect->verticalScrollbar(), nullptr) << "the board's list has its scroll bar";
+    EXPECT_FLOAT_EQ(reader->scrollRect->verticalScrollbar()->value(), 1.0f) << "the tap goes through the bar";
 
     ASSERT_TRUE(last.GetComponent<engine::Button>()->Click());
     game.RunFor(0.3);
