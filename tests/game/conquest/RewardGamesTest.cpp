@@ -2,7 +2,9 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -81,6 +83,10 @@ protected:
     void LoadRewardScene()
     {
         game.LoadScene("RewardTest", [this](engine::Scene&) {
+            engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+            cameraObject.tag = "MainCamera";
+            cameraObject.transform().localPosition = {0, 0, -10};
+            cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.4f;
             engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
             canvasObject.AddComponent<engine::Canvas>();
             auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
@@ -501,7 +507,13 @@ TEST_F(RewardGamesTest, WorldWheelSpinsOntoThePickPopsItAndPaysNothing)
     recorder->ClearEvents();
     game.log().Clear();
     const int heldBefore = Held(items[5]);
-    roulette.PlayRoulette();
+    // A tap on the wheel's collider spins it.
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector2 screen = camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f}).xy();
+    engine::Input::Current().InjectPress(screen);
+    game.Step();
+    engine::Input::Current().InjectRelease(screen);
+    game.Step();
     EXPECT_TRUE(roulette.isPlayCheck);
     EXPECT_EQ(recorder->PlayCount("MenuOpne"), 1);
     roulette.PlayRoulette();
