@@ -6,53 +6,13 @@
 set -euo pipefail
 orveil="$1"
 dir=$(mktemp -d)
-server_pid=""
+source "$(dirname "$0")/timeserver.bash"
 cleanup() {
-    if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
+    stop_time_server
     rm -rf "$dir"
 }
 trap cleanup EXIT
-
-# A certificate for 127.0.0.1, made for this run only.
-openssl req -x509 -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1" -days 2 \
-    -keyout "$dir/key.pem" -out "$dir/cert.pem" > "$dir/openssl.txt" 2>&1 || { cat "$dir/openssl.txt"; exit 1; }
-
-# The time server: its "date" is a fixed moment plus the seconds in offset.txt, read at every request.
-echo 0 > "$dir/offset.txt"
-python3 - "$dir" > "$dir/server.txt" 2>&1 <<'PY' &
-import email.utils, http.server, ssl, sys
-d = sys.argv[1]
-BASE = 1769846400  # 2026-01-31T08:00:00Z
-class Handler(http.server.BaseHTTPRequestHandler):
-    def date_time_string(self, timestamp=None):
-        offset = int(open(f"{d}/offset.txt").read().strip())
-        return email.utils.formatdate(BASE + offset, usegmt=True)
-    def do_GET(self):
-        self.send_response(200)
-        self.send_header("Content-Length", "0")
-        self.end_headers()
-    def log_message(self, *args):
-        pass
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-context.load_cert_chain(f"{d}/cert.pem", f"{d}/key.pem")
-server.socket = context.wrap_socket(server.socket, server_side=True)
-with open(f"{d}/port.tmp", "w") as f:
-    f.write(str(server.server_address[1]))
-import os
-os.rename(f"{d}/port.tmp", f"{d}/port.txt")
-server.serve_forever()
-PY
-server_pid=$!
-# The server tells its port once it listens.
-for _ in $(seq 1 200); do
-    [ -f "$dir/port.txt" ] && break
-    kill -0 "$server_pid" 2>/dev/null || { echo "the time server did not start"; cat "$dir/server.txt"; exit 1; }
-    sleep 0.05
-done
-[ -f "$dir/port.txt" ] || { echo "the time server gave no port"; exit 1; }
-port=$(cat "$dir/port.txt")
-printf '{"timeUrl": "https://127.0.0.1:%s/", "timeUrlReload": "", "caFile": "cert.pem"}\n' "$port" > "$dir/settings.json"
+start_time_server "$dir"
 
 run() { # scene, seconds, label
     "$orveil" --headless --data-dir "$dir/data" --settings "$dir/settings.json" --scene "$1" --fixed-dt 0.02 \
@@ -99,6 +59,8 @@ import json, sys
 d = sys.argv[1]
 db = json.load(open(f"{d}/database.json"))
 assert db["dateTime"] == "2026-01-31T10:30:00Z", db["dateTime"]
+# The main scene's build nodes hand over to the bonus view, which pays the offline gold.
+assert db["gold"] == 50000 + 8400, db["gold"]
 records = {r["itemName"]: r for r in json.load(open(f"{d}/mpadata.json"))["mpaItemData"]}
 assert not records["Smelter"]["isCreateCheck"], records["Smelter"]
 cutter = records["GemCutter"]
