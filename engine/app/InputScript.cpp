@@ -333,6 +333,7 @@ ScriptActions DefaultScriptActions(Application& app)
         tap(camera->WorldToScreenPoint({world.x, world.y, 0.0f}).xy());
         return true;
     };
+    actions.inputPending = [] { return Input::Current().hasQueuedEvents(); };
     actions.press = [](Vector2 screen) { Input::Current().InjectPress(screen); };
     actions.move = [](Vector2 screen) { Input::Current().InjectMove(screen); };
     actions.release = [](Vector2 screen) { Input::Current().InjectRelease(screen); };
@@ -554,6 +555,11 @@ bool InputScriptPlayer::Advance(float realSeconds)
         waitLeft_ = 0.0f;
     }
     if (waitFor_ != nullptr && !AdvanceWaitFor(realSeconds)) {
+        return true;
+    }
+    bool isInputPending = false;
+    Guard("script input", [&] { isInputPending = actions_.inputPending && actions_.inputPending(); });
+    if (isInputPending) {
         return true;
     }
     while (next_ < steps_.size()) {

@@ -94,6 +94,9 @@ struct ScriptActions {
     std::function<std::vector<Vector3>(const std::string& objectName)> positions;
     std::function<bool(const std::filesystem::path& file)> screenshot;
     std::function<void()> quit;
+    /// Whether input the script gave is still waiting for a frame to apply it: the next step waits until it is
+    /// not, so a step after a tap sees what the tap did (a press and its release take two frames).
+    std::function<bool()> inputPending;
     /// Runs an added command with its argument; returns false when it failed (the step counts as failed).
     std::function<bool(std::string_view command, std::string_view argument)> command;
 };

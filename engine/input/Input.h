@@ -51,6 +51,8 @@ public:
     void InjectPress(Vector2 screen);
     void InjectRelease(Vector2 screen);
     void InjectMove(Vector2 screen);
+    /// Whether events wait to be applied by a later frame step.
+    bool hasQueuedEvents() const { return !pending_.empty(); }
 
     /// Hands one SDL event to the current input (mouse button 0 and motion, fingers, the loss of the
     /// window's focus, which lets a held mouse go); others are ignored. Window coordinates are converted

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,35 @@ TEST(InputScript, PlaysStepsFrameByFrameAndWaitsWholeFrames)
     EXPECT_EQ(player.failures(), 1);
     // tap (frame 1), the wait of 0.1 s (5 frames), then one frame per click and the quit.
     EXPECT_EQ(frames, 1 + 5 + 2);
+}
+
+TEST(InputScript, AStepAfterATapWaitsUntilTheInputHasAppliedIt)
+{
+    // The input applies one queued event a frame, as the real one applies a press and then its release.
+    const auto parse = engine::ParseInputScript("tap 1 2\nclick Popup\ntap 3 4\ntap 5 6\nquit\n");
+    std::vector<std::string> done;
+    int queued = 0;
+    engine::ScriptActions actions;
+    actions.tap = [&](engine::Vector2 p) {
+        done.push_back("tap " + std::to_string(static_cast<int>(p.y)));
+        queued += 2;
+    };
+    actions.inputPending = [&] { return queued > 0; };
+    actions.click = [&](const std::string& name) {
+        done.push_back("click " + name);
+        return queued == 0; // the tap's release has opened the pop-up
+    };
+    actions.quit = [&] { done.push_back("quit"); };
+    engine::InputScriptPlayer player(parse.steps, actions);
+    int frames = 0;
+    while (player.Advance(0.02f) && frames < 100) {
+        ++frames;
+        queued = std::max(0, queued - 1); // the frame's input step
+    }
+    EXPECT_EQ(done, (std::vector<std::string>{"tap 2", "click Popup", "tap 4", "tap 6", "quit"}));
+    EXPECT_EQ(player.failures(), 0);
+    // Each tap's press and release take the frame of the tap and the next; the step after them runs a frame later.
+    EXPECT_EQ(frames, 2 + 1 + 2 + 2);
 }
 
 TEST(InputScript, ADragPressesMovesEvenlyOnceAFrameAndReleasesAtItsEnd)
