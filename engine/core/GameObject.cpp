@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneManager.h"
 
+#include <memory>
+#include <vector>
+
 namespace engine {
 
 GameObject::GameObject(std::string objectName, Scene& owner)
@@ -106,11 +109,53 @@ void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(con
     }
 }
 
+namespace {
+
+// The lists RefreshSubtree works from, one pair per nesting depth (a hook may activate another object), kept
+// with their capacity so that activating an object in a steady frame allocates nothing.
+struct RefreshScratch {
+    std::vector<Ref<GameObject>> subtree;
+    std::vector<Ref<Component>> components;
+};
+
+std::vector<std::unique_ptr<RefreshScratch>>& RefreshScratchStack()
+{
+    static std::vector<std::unique_ptr<RefreshScratch>> stack;
+    return stack;
+}
+
+std::size_t refreshDepth = 0;
+
+} // namespace
+
 void GameObject::RefreshSubtree(bool stopRoutinesIfInactive)
 {
+    std::vector<std::unique_ptr<RefreshScratch>>& stack = RefreshScratchStack();
+    if (stack.size() <= refreshDepth) {
+        stack.push_back(std::make_unique<RefreshScratch>());
+    }
+    RefreshScratch& scratch = *stack[refreshDepth];
+    struct Depth {
+        RefreshScratch& scratch;
+        explicit Depth(RefreshScratch& s)
+            : scratch(s)
+        {
+            ++refreshDepth;
+        }
+        ~Depth()
+        {
+            scratch.subtree.clear();
+            scratch.components.clear();
+            --refreshDepth;
+        }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(scratch);
+
     // Hooks may add or remove children while we walk, so take the subtree first.
-    std::vector<Ref<GameObject>> subtree;
-    VisitSubtree(true, [&](const GameObject& go) {
+    std::vector<Ref<GameObject>>& subtree = scratch.subtree;
+    subtree.clear();
+    VisitSubtree(true, [&subtree](const GameObject& go) {
         subtree.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
@@ -120,8 +165,8 @@ void GameObject::RefreshSubtree(bool stopRoutinesIfInactive)
             continue;
         }
         const bool active = go->activeInHierarchy();
-        std::vector<Ref<Component>> components;
-        components.reserve(go->components_.size());
+        std::vector<Ref<Component>>& components = scratch.components;
+        components.clear();
         for (const auto& c : go->components_) {
             components.emplace_back(c.get());
         }

@@ -8,8 +8,6 @@
 
 #include <array>
 
-void GeneralMethod::LoseAnimation() { engine::Log::Warn("Lost battle: the defence subsystem is not built yet"); }
-
 void GeneralMethod::StartAdmob() { engine::Log::Warn("Advertisement offers are not available yet"); }
 
 void GeneralMethod::AddRestResource(bool isStart)

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/localization/LocalizedText.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +13,7 @@
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
 #include "game/scenes/HubBuilder.h"
+#include "game/scenes/MainSceneField.h"
 #include "game/scenes/SceneReady.h"
 
 #include <string>
@@ -40,20 +40,6 @@ engine::SpriteRenderer& BuildSprite(
     renderer.sortingLayerName = layer;
     renderer.size = size;
     return renderer;
-}
-
-// The home star at the centre of the main scene, its shield and the space behind it.
-void BuildHomeStar()
-{
-    BuildSprite("Background", "space_background", "Background", {19.2f, 10.8f});
-    engine::SpriteRenderer& star = BuildSprite("HomeStar", "home_star", "Object", {5.0f, 5.0f});
-    engine::SpriteRenderer& shield
-        = BuildSprite("Shield", "home_star_shield", "Object", {5.8f, 5.8f}, &star.transform());
-    shield.sortingOrder = 1;
-    shield.gameObject().tag = "Player";
-    auto& shieldZone = shield.gameObject().AddComponent<engine::CircleCollider2D>();
-    shieldZone.SetRadius(2.9f);
-    shieldZone.isTrigger = true;
 }
 
 // The tap marker: a ring that pulses and a short burst of sparks whose end hides the marker again.
@@ -140,16 +126,18 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
         HubBuilder::Build(tables);
     });
     for (const auto& [sceneValue, name] : Util::Members<Util::MoveScenes>()) {
-        scenes.Register(std::string(name), [&tables, scene = sceneValue](engine::Scene&) {
+        scenes.Register(std::string(name), [&tables, scene = sceneValue](engine::Scene& built) {
             BuildCamera();
             BuildObjectPool();
-            if (scene == Util::MoveScenes::MainScene) {
-                BuildHomeStar();
-            } else {
+            if (scene != Util::MoveScenes::MainScene) {
                 BuildPlaceholder(Util::Name(scene));
             }
             // Started directly in a game scene: the hub comes with it, as in the game's test mode.
             HubBuilder::Build(tables).isGameTestCheck = true;
+            // After the hub: the field's pools and managers reach it as soon as they are enabled.
+            if (scene == Util::MoveScenes::MainScene) {
+                MainSceneField::Build(built, tables);
+            }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
             engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();

@@ -82,7 +82,7 @@ got = sorted(zip(inv["invenArrayNumber"], inv["invenItemID"], inv["invenItemNumb
 assert got == [(0, "iron", 11), (1, "ruby", 2)], got
 assert json.load(open(f"{d}/database.json"))["gold"] == 50060
 log = open(f"{d}/log.txt").read()
-assert "Script position Main Camera: 0.000 0.000 -10.000" in log, "no camera position in the log"
+assert "Script position Main Camera: 9.000 5.000 -10.000" in log, "no camera position in the log"
 assert "orveil stopped after" in log
 PY
 

@@ -25,7 +25,7 @@ for shot in base covered home; do
     [ -s "$dir/$shot.png" ] || { echo "the $shot screenshot is missing"; cat "$dir/orveil.log"; exit 1; }
 done
 
-# 1280x720 shots, y down: the home star fills the middle, the amber gold label sits at the top left and the
+# 1280x720 shots, y down: the home star stands at the left edge, the amber gold label sits at the top left and the
 # green HP bar under it; the loading screen is a near-black navy backdrop with its emblem in the middle.
 python3 - "$source_dir/tests/e2e" "$dir" <<'PY'
 import sys
@@ -41,7 +41,7 @@ dark = lambda r, g, b: r + g + b < 60
 def looks(name):
     shot = pixels(f"{d}/{name}.png")
     return {
-        "star": count(shot, 600, 320, 680, 400, warm),
+        "star": count(shot, 74, 320, 154, 400, warm),
         "gold": count(shot, 40, 30, 300, 80, amber),
         "hp": count(shot, 40, 100, 380, 125, green),
         "dark corners": count(shot, 0, 0, 200, 200, dark) + count(shot, 1080, 0, 1280, 200, dark),

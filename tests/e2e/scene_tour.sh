@@ -10,7 +10,7 @@ cat > "$dir/tour.txt" <<SCRIPT
 # the hub searches the camera a second after the scene starts
 wait 1.5
 screenshot $dir/before.png
-tapworld -6 3
+tapworld 14 1.5
 wait 0.1
 screenshot $dir/tap.png
 log tapped empty space
@@ -45,7 +45,7 @@ if grep -E "Fault|\[error\]|\[critical\]" "$log"; then
     echo "the tour logged a fault or an error"; exit 1
 fi
 
-# The marker at world (-6, 3) is at screen (240, 160) of the 1280x720 shot: its cyan ring and sparks appear there.
+# The marker at world (14, 1.5) is at screen (917, 554) of the 1280x720 shot: its cyan ring and sparks appear there.
 python3 - "$dir/before.png" "$dir/tap.png" <<'PY'
 import struct, sys, zlib
 
@@ -83,8 +83,8 @@ def pixels(path):
 def cyan(path):
     rows, channels = pixels(path)
     count = 0
-    for y in range(120, 200):
-        for x in range(200, 280):
+    for y in range(514, 594):
+        for x in range(877, 957):
             r, g, b = rows[y][x * channels:x * channels + 3]
             count += 1 if b > 190 and g > 170 and r < g else 0
     return count

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
@@ -53,6 +54,8 @@ protected:
     void SetUp() override
     {
         game.RunFor(0.5);
+        // The star stands at the field's left edge; the camera looks straight at it, so it lies under the panel.
+        engine::GameObject::Find("Main Camera")->transform().localPosition = {-0.5f, 5.0f, -10.0f};
         box = game.Hub().generalMethod->message.Get();
         ASSERT_NE(box, nullptr);
         before = std::make_unique<Shot>(Take(game, "before.png"));

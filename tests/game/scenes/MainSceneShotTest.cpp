@@ -20,7 +20,7 @@ bool IsWarmStar(Pixel p) { return p.r > 220 && p.g > 110 && p.b < 120; }
 
 } // namespace
 
-TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
+TEST(MainSceneShot, ShowsTheHomeStarAtTheFieldsEdgeAndTheGoldLabel)
 {
     support::GameHarness game("MainScene");
     ASSERT_TRUE(game.RunUntilLoaded());
@@ -34,7 +34,8 @@ TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
     Shot shot(png);
     ASSERT_TRUE(shot.loaded());
 
-    EXPECT_GT(shot.Count(600, 320, 680, 400, IsWarmStar), 3000) << "the star fills the middle of the screen";
+    EXPECT_GT(shot.Count(74, 320, 154, 400, IsWarmStar), 3000) << "the star stands at the left edge of the field";
+    EXPECT_LT(shot.Count(600, 320, 680, 400, IsWarmStar), 100) << "the middle is open space for the battle";
     // The bottom-left corner: the bottom right holds the inventory button.
     const int darkCorner = shot.Count(0, 620, 100, 720, [](Pixel p) { return p.r + p.g + p.b < 200; });
     EXPECT_GT(darkCorner, 8000) << "space around it";
@@ -66,7 +67,7 @@ TEST(MainSceneShot, LocalisedLabelsTheHpBarAndTheStarAreDrawnInJapaneseAndKorean
         EXPECT_LT(shot.Count(690, 28, 700, 76, isCaption), 20) << "the gap between caption and number is bar";
         EXPECT_GT(shot.Count(40, 100, 380, 125, isFullHp), 2500) << "the full HP bar under the gold label";
         EXPECT_GT(shot.Count(40, 30, 300, 80, IsAmber), 100) << "the gold label";
-        EXPECT_GT(shot.Count(600, 320, 680, 400, IsWarmStar), 3000) << "the star";
+        EXPECT_GT(shot.Count(74, 320, 154, 400, IsWarmStar), 3000) << "the star";
     }
     EXPECT_NE(captions[0], captions[1]) << "each language draws its own glyphs";
 }
