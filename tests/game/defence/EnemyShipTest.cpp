@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "game/core/EnemyPool.h"
 #include "game/defence/LaserShip.h"
 
 #include "DefenceField.h"
@@ -148,4 +149,66 @@ TEST(EnemyShips, ALostWaveSendsItsShipsHome)
         EXPECT_EQ(ship->transform().Position().x, 20.5f);
     }
     EXPECT_EQ(field.general().battleShipCheck.Count(), 0) << "ships leave the clean-up when they return";
+}
+
+// A boss returned while it holds a missile for its next launch hands that missile back too.
+TEST(EnemyShips, AMissileTakenButNotLaunchedGoesBackWithItsShip)
+{
+    DefenceField field;
+    field.hub().isAttackStage = true;
+    field.hub().SetStarHp(1.0e9f);
+    EnemyPool& enemies = *engine::GameObject::Find("EnemyPool")->GetComponent<EnemyPool>();
+    EnemyShipBase* boss = TakeAndActivate(*field.spawn, Util::EnemyShipType::boss);
+    const int entry = boss->shipData->poolIndex;
+    ASSERT_TRUE(field.game.RunUntil([&] { return !boss->enemyValue.isMoveingCheck; }, 30.0));
+    field.game.RunFor(0.5); // its first missile is taken and waits the attack delay
+    ASSERT_EQ(enemies.enemyPoolList.QueuedCount(entry), enemies.enemyPoolList.MadeCount(entry) - 1);
+    boss->PoolReturn();
+    EXPECT_EQ(enemies.enemyPoolList.QueuedCount(entry), enemies.enemyPoolList.MadeCount(entry));
+    field.game.RunFor(5.0);
+    EXPECT_TRUE(field.hub().enemyWeapon.empty()) << "nothing was launched after the return";
+}
+
+// A laser ship returned during its beam closes the effect of that beam; after the beam it holds none, so a
+// return then cannot close an effect that already serves another beam.
+TEST(EnemyShips, ALaserShipClosesOnlyTheEffectOfItsRunningBeam)
+{
+    DefenceField field;
+    field.hub().isAttackStage = true;
+    field.hub().SetStarHp(1.0e9f);
+    EnemyPool& enemies = *engine::GameObject::Find("EnemyPool")->GetComponent<EnemyPool>();
+    EnemyShipBase* ship = TakeAndActivate(*field.spawn, Util::EnemyShipType::bossB);
+    auto* laser = ship->GetComponent<LaserShip>();
+    ASSERT_TRUE(field.game.RunUntil([&] { return !ship->enemyValue.isMoveingCheck; }, 30.0));
+    field.game.RunFor(1.0);
+    engine::GameObject* effect = laser->EnemyPoolObject();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->activeSelf());
+    field.game.RunFor(2.2); // the beam ends at 2.8 s and its effect fades out
+    EXPECT_EQ(laser->EnemyPoolObject(), nullptr);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(enemies.enemyPoolList.QueuedCount(4), enemies.enemyPoolList.MadeCount(4));
+
+    // The next beam, cut short by the return: its effect closes and comes back.
+    ASSERT_TRUE(field.game.RunUntil([&] { return laser->EnemyPoolObject() != nullptr; }, 5.0));
+    ship->PoolReturn();
+    field.game.RunFor(0.5);
+    EXPECT_EQ(enemies.enemyPoolList.QueuedCount(4), enemies.enemyPoolList.MadeCount(4));
+    EXPECT_FALSE(ship->lineRenderer->enabled());
+}
+
+TEST(EnemyShips, OnEnemyShipArmsTheShipAndFliesItOn)
+{
+    DefenceField field;
+    EnemyShipBase* ship = TakeAndActivate(*field.spawn, Util::EnemyShipType::small);
+    field.game.RunFor(0.5);
+    ship->ShipState();
+    const float stoppedAt = ship->transform().Position().x;
+    field.game.RunFor(0.5);
+    EXPECT_FLOAT_EQ(ship->transform().Position().x, stoppedAt);
+    ship->isAttack = false;
+    ship->OnEnemyShip();
+    EXPECT_TRUE(ship->isAttack);
+    field.game.RunFor(0.5);
+    EXPECT_NEAR(ship->transform().Position().x, stoppedAt - 0.5f * ship->shipData->enemyShipSpeed, 0.05f);
 }

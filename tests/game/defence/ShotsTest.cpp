@@ -2,6 +2,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/defence/Missile.h"
 #include "game/defence/ProtectiveEffect.h"
+#include "game/defence/ShipBullet.h"
 
 #include "DefenceField.h"
 #include <gtest/gtest.h>
@@ -131,4 +132,22 @@ TEST(Shots, AMissileStillFlyingAtTheEndOfTheWaveVanishesWithoutExplosion)
     ObjectPool& objects = *engine::GameObject::Find("ObjectPool")->GetComponent<ObjectPool>();
     EXPECT_EQ(objects.effectList.QueuedCount(0), objects.effectList.MadeCount(0)) << "no explosion was taken";
     EXPECT_EQ(FieldEnemyPool().enemyPoolList.QueuedCount(2), FieldEnemyPool().enemyPoolList.MadeCount(2));
+}
+
+// A bullet that misses the shield ends at the edge of the field: no damage, no hit effect.
+TEST(Shots, ABulletEndsAtTheFieldsEdge)
+{
+    DefenceField field;
+    field.hub().isAttackStage = true;
+    field.hub().SetStarHp(100.0f);
+    engine::GameObject* object = field.hub().enemyPool.Invoke(0);
+    object->transform().SetPosition({10.0f, -2.9f, 0.0f});
+    auto* bullet = object->GetComponent<ShipBullet>();
+    bullet->BulletValue(5.0f, 6.0f, 0);
+    ASSERT_TRUE(object->activeSelf());
+    ASSERT_TRUE(field.game.RunUntil([&] { return !object->activeSelf(); }, 3.0));
+    EXPECT_LT(object->transform().Position().x, 10.0f);
+    EXPECT_GT(object->transform().Position().x, 8.0f) << "it ended at the bottom wall, not at the shield";
+    EXPECT_FLOAT_EQ(field.hub().nowHP, 100.0f);
+    ExpectEveryPooledObjectBack();
 }
