@@ -243,7 +243,7 @@ void BuildResultTimeline(StageManager& stage, bool isWin)
         "PanelRight", &holder.transform(), {pos[1].x, pos[1].y, 0.0f}, "result_panel", "Effect", {1.0f, 1.0f}, 18);
     left.transform().localScale = right.transform().localScale = {scale[0].x, scale[0].y, 1.0f};
     engine::GameObject& banner = Banner("Banner", holder.transform(), {pos[2].x, pos[2].y, 0.0f},
-        isWin ? "win_banner" : "lose_banner", {6.0f, 1.6f}, isWin ? "defence_win" : "defence_lose", 96);
+        isWin ? "win_banner" : "lose_banner", {6.0f, 1.6f}, isWin ? "defence_win" : "defence_lose", 72);
 
     auto leftIn = std::make_shared<engine::AnimationClip>("PanelLeftIn", 2.0f);
     leftIn->LocalPosition("",
