@@ -42,8 +42,10 @@ namespace {
 
 using Controller = std::shared_ptr<const engine::AnimatorController>;
 
-// Where a bossB stops to fire its beam: in reach of every turret, right of the other ships' lines.
-constexpr float kLaserShipStopX = 12.5f;
+// Where a bossB stops to fire its beam: at the last line, in reach of every turret.
+constexpr float kLaserShipStopX = 11.0f;
+// How far in front of its centre a ship's collider begins.
+constexpr float kColliderFront = 0.15f;
 
 engine::SpriteRenderer& Sprite(
     engine::GameObject& object, const char* sprite, const char* layer, engine::Vector2 size, int order = 0)
@@ -181,9 +183,12 @@ void BuildShip(
     auto& rb = root.AddComponent<engine::Rigidbody2D>();
     rb.SetBodyType(engine::RigidbodyType2D::Kinematic);
     rb.gravityScale = 0.0f;
+    // The collider starts just before the ship's centre, so a ship stops with its centre on its line, in reach
+    // of every turret; shells aimed at the centre still meet it.
     auto& box = root.AddComponent<engine::BoxCollider2D>();
     box.isTrigger = true;
-    box.SetSize({look.size.x * 0.8f, look.size.y * 0.7f});
+    box.SetSize({kColliderFront + look.size.x * 0.35f, look.size.y * 0.7f});
+    box.SetOffset({(look.size.x * 0.35f - kColliderFront) * 0.5f, 0.0f});
 
     auto& ship = root.AddComponent<EnemyShip>();
     ship.shipData = tables.FindEnemyShip(kind);

@@ -89,9 +89,11 @@ TEST(EnemyShips, EachKindStopsAtItsLine)
         float from;
         float to;
     };
-    const Case cases[] = {{Util::EnemyShipType::small, 9.0f, 9.8f}, {Util::EnemyShipType::middleA, 9.0f, 9.8f},
-        {Util::EnemyShipType::middleB, 10.0f, 10.8f}, {Util::EnemyShipType::large, 11.0f, 12.0f},
-        {Util::EnemyShipType::boss, 11.0f, 12.3f}, {Util::EnemyShipType::bossB, 12.3f, 12.7f}};
+    // Each stops with its centre just behind its line, within the cannon's 9 of the farthest node (4, 3) even at
+    // y 8 (z -2 included).
+    const Case cases[] = {{Util::EnemyShipType::small, 9.0f, 9.25f}, {Util::EnemyShipType::middleA, 9.0f, 9.25f},
+        {Util::EnemyShipType::middleB, 10.0f, 10.25f}, {Util::EnemyShipType::large, 11.0f, 11.25f},
+        {Util::EnemyShipType::boss, 11.0f, 11.25f}, {Util::EnemyShipType::bossB, 10.8f, 11.2f}};
     DefenceField field;
     field.hub().isAttackStage = true;
     field.hub().SetStarHp(1.0e9f);
