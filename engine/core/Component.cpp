@@ -63,6 +63,9 @@ void Component::RefreshState()
         return;
     }
     enableState_ = target;
+    if (SceneManager* manager = SceneManager::TryCurrent()) {
+        manager->NoteEnableState(*this, target);
+    }
     try {
         if (target) {
             OnEnable();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace engine {
@@ -42,6 +43,8 @@ SceneManager& SceneManager::Current()
     }
     return *currentManager;
 }
+
+SceneManager* SceneManager::TryCurrent() { return currentManager; }
 
 void SceneManager::SetCurrent(SceneManager* manager) { currentManager = manager; }
 
@@ -182,6 +185,36 @@ GameObject& SceneManager::CreateObject(std::string name, Transform* parent)
 
 void SceneManager::Register(Component& component) { pendingComponents_.push_back(&component); }
 
+size_t SceneManager::NextMayRun(size_t from, size_t count) const
+{
+    // Most components of a scene are pooled and disabled: whole words of zero flags are passed at once.
+    const std::uint8_t* flags = mayRun_.data();
+    size_t i = from;
+    while (i < count) {
+        if ((i & 7U) == 0 && i + 8 <= count) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, flags + i, sizeof word);
+            if (word == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (flags[i] != 0) {
+            return i;
+        }
+        ++i;
+    }
+    return count;
+}
+
+void SceneManager::NoteEnableState(const Component& component, bool isEnabled)
+{
+    const auto found = slots_.find(&component);
+    if (found != slots_.end() && found->second < mayRun_.size()) {
+        mayRun_[found->second] = isEnabled ? 1 : 0;
+    }
+}
+
 void SceneManager::QueueDestroy(GameObject& object)
 {
     if (object.destroyQueued_ || object.destroyed_) {
@@ -298,7 +331,17 @@ void SceneManager::CollectGarbage()
     }
     needsCompaction_ = false;
     auto dead = [](const Component* c) { return c->destroyed_; };
+    for (const Component* c : components_) {
+        if (c->destroyed_) {
+            slots_.erase(c);
+        }
+    }
     std::erase_if(components_, dead);
+    mayRun_.resize(components_.size());
+    for (size_t i = 0; i < components_.size(); ++i) {
+        slots_[components_[i]] = i;
+        mayRun_[i] = components_[i]->enableState_ ? 1 : 0;
+    }
     std::erase_if(pendingComponents_, dead);
     std::erase_if(destroyQueue_, [](const GameObject* go) { return go->destroyed_; });
     std::erase_if(componentDestroyQueue_, dead);
@@ -311,19 +354,23 @@ void SceneManager::CollectGarbage()
 void SceneManager::StartAndUpdate()
 {
     if (!pendingComponents_.empty()) {
-        components_.insert(components_.end(), pendingComponents_.begin(), pendingComponents_.end());
+        for (Component* c : pendingComponents_) {
+            slots_[c] = components_.size();
+            components_.push_back(c);
+            mayRun_.push_back(c->enableState_ && !c->destroyed_ ? 1 : 0);
+        }
         pendingComponents_.clear();
     }
     // New components go to the pending list, so this list keeps its size while we walk it.
     const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = NextMayRun(0, count); i < count; i = NextMayRun(i + 1, count)) {
         Component& c = *components_[i];
         if (!c.destroyed_ && c.enableState_ && !c.started_) {
             c.started_ = true;
             CallHook(c, "Start", [&] { c.Start(); });
         }
     }
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = NextMayRun(0, count); i < count; i = NextMayRun(i + 1, count)) {
         Component& c = *components_[i];
         if (!c.destroyed_ && c.enableState_ && c.started_) {
             CallHook(c, "Update", [&] { c.Update(); });
@@ -334,7 +381,7 @@ void SceneManager::StartAndUpdate()
 void SceneManager::LateUpdate()
 {
     const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = NextMayRun(0, count); i < count; i = NextMayRun(i + 1, count)) {
         Component& c = *components_[i];
         if (!c.destroyed_ && c.enableState_ && c.started_) {
             CallHook(c, "LateUpdate", [&] { c.LateUpdate(); });

@@ -6,11 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/tasks/Completion.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -47,6 +49,8 @@ public:
 
     /// The running application's scene manager; raises a Fault when none is set.
     static SceneManager& Current();
+    /// The current manager, or nullptr when none is set.
+    static SceneManager* TryCurrent();
     static void SetCurrent(SceneManager* manager);
 
     /// Registers a scene; build indices follow registration order (the boot scene first).
@@ -93,6 +97,9 @@ public:
     void MoveSubtree(GameObject& root, Scene& to);
 
     size_t ComponentCount() const { return components_.size() + pendingComponents_.size(); }
+    /// Told by a component whenever it becomes enabled or disabled, so the frame's walks can pass over the
+    /// components that cannot run without looking at them.
+    void NoteEnableState(const Component& component, bool isEnabled);
 
 private:
     struct Entry {
@@ -110,12 +117,19 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void CollectGarbage();
+    /// The first index from `from` on, below `count`, whose component may run; `count` when there is none.
+    size_t NextMayRun(size_t from, size_t count) const;
 
     std::vector<Entry> registry_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<PendingLoad> pending_;
     std::vector<Component*> components_;
+    /// Parallel to components_: 0 when that component is surely disabled, so Start, Update and LateUpdate skip
+    /// it without touching it; 1 when it may run (the component's own flags then decide).
+    std::vector<std::uint8_t> mayRun_;
+    /// Where each component of components_ stands in it.
+    std::unordered_map<const Component*, std::size_t> slots_;
     std::vector<Component*> pendingComponents_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -283,11 +283,11 @@ engine::Task<bool> DataManager::WriteSaveFiles()
     data.fxSound = hub.fxSound;
     data.bgSound = hub.bgSound;
     data.userLanguage = hub.userLanguage;
-    data.starHP = hub.maxHP;
+    data.starHP = hub.generalMethod ? hub.generalMethod->StarHpToSave(hub.maxHP) : hub.maxHP;
     data.dateTime = dateTime;
     data.bankState = bankState;
     data.stageIndex = stageIndex;
-    data.indexEnemy = hub.generalMethod ? hub.generalMethod->indexEnemy : 0;
+    data.indexEnemy = hub.generalMethod ? hub.generalMethod->WaveSizeToSave() : 0;
     data.defenceCount = defenceCount;
     data.dUpgradeItems = inMaterials;
     data.seizeData = seizeUpgradeData;

@@ -9,8 +9,6 @@
 
 #include <array>
 
-void GeneralMethod::LoseAnimation() { engine::Log::Warn("Lost battle: the defence subsystem is not built yet"); }
-
 void GeneralMethod::StartAdmob() { AdMobPlayNow().Forget(); }
 
 engine::Task<void> GeneralMethod::AdMobPlayNow()

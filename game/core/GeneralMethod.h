@@ -65,8 +65,29 @@ public:
 
     /// The wave size: ships in the next wave between waves, ships still to destroy during one. Saved.
     int indexEnemy = 0;
+    /// The size of the running wave.
     int orgIndexEnemy = 0;
+    /// The running stage made the wave grow.
     bool isEnemyIndexAddCheck = false;
+
+    /// Where the battle stands, for what a save may store.
+    enum class WavePhase { Idle, Wave, WinEnding, LoseEnding };
+    WavePhase wavePhase() const { return wavePhase_; }
+
+    /// true (the attack tap): the running wave's size is the wave size. false (a ship destroyed): one ship fewer
+    /// to destroy; at 0 the wave is won. Ships count only while a wave runs.
+    void EnemyCountCheck(bool isIndexSave);
+    /// Grows the wave by `index` ships (the running one and the ones after it).
+    void EnemyIndexSet(int index);
+    /// Ends a wave in a win or a loss: stops the turrets and the spawning, plays the result, then resets.
+    engine::Routine BattleMessage(bool isWin);
+    /// Makes the battle ready for the next wave: sizes, labels, buttons, lock and the star's HP.
+    void BattleValueReset(bool isWin);
+    /// The wave size a save stores now: between waves the size itself; during a wave or a lost wave's ending the
+    /// size before this wave's growth; after a win the grown size, so a reload never grows a wave twice.
+    int WaveSizeToSave() const;
+    /// The star's maximum HP a save stores now: after a win and before its reset, the maximum the reset grants.
+    float StarHpToSave(float maxHP) const;
 
     /// Weights of the two advertisement offers: index 0 double speed, index 1 gold.
     std::vector<float> admobChoose{40.0f, 60.0f};
@@ -94,6 +115,13 @@ public:
     engine::GameObject* SpeedCountView() const override { return speedCountView.Get(); }
     const Item* FindItem(std::string_view itemID) const override;
 
+private:
+    WavePhase wavePhase_ = WavePhase::Idle;
+    /// The wave size when the running wave was started, before its growth.
+    int waveSizeAtStart_ = 0;
+    engine::RoutineHandle battleMessage_;
+
+public:
     /// Turns a hex colour code given without '#' (RGB, RGBA, RRGGBB or RRGGBBAA) into a colour; a code that does
     /// not parse gives opaque white and a log line.
     static engine::Color ColorHEX(std::string_view code);

@@ -9,11 +9,14 @@ void PoolList::Fill(const std::vector<ObjectInfo>& templates, engine::Transform*
     parent_ = parent;
     queues_.clear();
     origins_.clear();
+    madeCounts_.clear();
+    growthCount_ = 0;
     for (size_t k = 0; k < templates_.size(); ++k) {
         PoolQueue queue = InFunction::InsertQueue(templates_[k], parent_);
         for (const auto& object : queue) {
             origins_[object.Get()] = Origin{static_cast<int>(k), true, object->Life()};
         }
+        madeCounts_.push_back(static_cast<int>(queue.size()));
         queues_.push_back(std::move(queue));
     }
     filled_ = true;
@@ -23,6 +26,12 @@ int PoolList::QueuedCount(int entry) const
 {
     CheckEntry(entry);
     return static_cast<int>(queues_[static_cast<size_t>(entry)].size());
+}
+
+int PoolList::MadeCount(int entry) const
+{
+    CheckEntry(entry);
+    return madeCounts_[static_cast<size_t>(entry)];
 }
 
 void PoolList::CheckEntry(int entry) const
@@ -45,6 +54,11 @@ engine::GameObject* PoolList::Take(int entry)
     }
     if (queue.empty()) {
         queue = InFunction::InsertOneQueue(templates_[static_cast<size_t>(entry)], parent_);
+        // A pool sized for the game never grows during play; each growth is a sizing fault worth seeing in the log.
+        ++growthCount_;
+        int& made = madeCounts_[static_cast<size_t>(entry)];
+        ++made;
+        engine::Log::Info("Pool grew: {} entry {} now {}", label_, entry, made);
     }
     engine::GameObject* object = queue.front().Get();
     queue.pop_front();

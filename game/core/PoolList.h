@@ -24,6 +24,10 @@ public:
     int EntryCount() const { return static_cast<int>(queues_.size()); }
     /// Objects waiting in queue `entry` (for tests and diagnostics).
     int QueuedCount(int entry) const;
+    /// Times a take found its queue empty and made one more object, over all entries since the last fill.
+    int GrowthCount() const { return growthCount_; }
+    /// Objects made for `entry`, at the fill and by growth.
+    int MadeCount(int entry) const;
 
     /// The head of queue `entry`, after growing it by one when it is empty. A bad entry or a take before the
     /// pool is filled is a fault of the caller.
@@ -49,5 +53,7 @@ private:
     engine::Transform* parent_ = nullptr;
     std::vector<PoolQueue> queues_;
     std::unordered_map<const engine::GameObject*, Origin> origins_;
+    std::vector<int> madeCounts_;
+    int growthCount_ = 0;
     bool filled_ = false;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/localization/LocalizedText.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +16,7 @@
 #include "game/scenes/BaseInside.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/HubBuilder.h"
+#include "game/scenes/MainSceneField.h"
 #include "game/scenes/MainSceneStations.h"
 #include "game/scenes/MainSceneStory.h"
 #include "game/scenes/MainSceneWeapons.h"
@@ -49,20 +49,6 @@ engine::SpriteRenderer& BuildSprite(
     renderer.sortingLayerName = layer;
     renderer.size = size;
     return renderer;
-}
-
-// The home star at the centre of the main scene, its shield and the space behind it.
-void BuildHomeStar()
-{
-    BuildSprite("Background", "space_background", "Background", {19.2f, 10.8f});
-    engine::SpriteRenderer& star = BuildSprite("HomeStar", "home_star", "Object", {5.0f, 5.0f});
-    engine::SpriteRenderer& shield
-        = BuildSprite("Shield", "home_star_shield", "Object", {5.8f, 5.8f}, &star.transform());
-    shield.sortingOrder = 1;
-    shield.gameObject().tag = "Player";
-    auto& shieldZone = shield.gameObject().AddComponent<engine::CircleCollider2D>();
-    shieldZone.SetRadius(2.9f);
-    shieldZone.isTrigger = true;
 }
 
 // The tap marker: a ring that pulses and a short burst of sparks whose end hides the marker again.
@@ -157,11 +143,10 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
         HubBuilder::Build(tables);
     });
     for (const auto& [sceneValue, name] : Util::Members<Util::MoveScenes>()) {
-        scenes.Register(std::string(name), [&tables, scene = sceneValue](engine::Scene&) {
+        scenes.Register(std::string(name), [&tables, scene = sceneValue](engine::Scene& built) {
             engine::Camera& camera = BuildCamera();
             BuildObjectPool();
             if (scene == Util::MoveScenes::MainScene) {
-                BuildHomeStar();
                 MainSceneStory::Build();
                 MainSceneStations::Build();
             } else if (scene == Util::MoveScenes::IntroScene) {
@@ -175,7 +160,10 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             }
             // Started directly in a game scene: the hub comes with it, as in the game's test mode.
             HubBuilder::Build(tables).isGameTestCheck = true;
+            // After the hub: the field's pools and managers reach it as soon as they are enabled; the weapons fill
+            // their entries of the field's pools.
             if (scene == Util::MoveScenes::MainScene) {
+                MainSceneField::Build(built, tables);
                 MainSceneWeapons::Build(tables);
             }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the

@@ -146,6 +146,49 @@ TEST_F(Lifecycle, ActivationDrivesEnableHooksAndAwakeRunsOnce)
     ASSERT_NE(z, nullptr);
 }
 
+// The frame passes over disabled components without looking at them, yet one enabled during the frame by an
+// earlier component runs in that frame as before, and the order survives destruction elsewhere in the list.
+TEST_F(Lifecycle, UpdatesSkipSleepingComponentsButReachOnesEnabledDuringTheFrame)
+{
+    support::EngineHarness h;
+    GameObject* waker = nullptr;
+    GameObject* late = nullptr;
+    std::vector<GameObject*> sleepers;
+    h.LoadScene("S", [&](Scene&) {
+        waker = &GameObject::Create("Waker");
+        waker->AddComponent<Recorder>("W");
+        for (int i = 0; i < 21; ++i) {
+            GameObject& sleeper = GameObject::Create("Sleeper");
+            sleeper.AddComponent<Recorder>("Z");
+            sleeper.SetActive(false);
+            sleepers.push_back(&sleeper);
+        }
+        late = &GameObject::Create("Late");
+        late->AddComponent<Recorder>("L");
+    });
+    h.Step();
+    Take();
+    late->SetActive(false);
+    Take();
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"W.Update"}));
+
+    waker->GetComponent<Recorder>()->onUpdate = [&](Recorder& self) {
+        self.onUpdate = nullptr;
+        late->SetActive(true);
+    };
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"W.Update", "L.OnEnable", "L.Update"}));
+
+    Destroy(*sleepers[3]);
+    h.Step();
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"W.Update", "L.Update", "W.Update", "L.Update"}));
+    sleepers[20]->SetActive(true);
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"Z.Awake", "Z.OnEnable", "Z.Start", "W.Update", "Z.Update", "L.Update"}));
+}
+
 TEST_F(Lifecycle, DisabledComponentWakesButDoesNotEnable)
 {
     support::EngineHarness h;

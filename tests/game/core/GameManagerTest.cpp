@@ -300,13 +300,13 @@ TEST_F(GameManagerHub, HpControlReachingZeroLosesTheWaveAndStillFeedsTheHpBar)
     EXPECT_EQ(hub->nowHP, 100.0f);
     EXPECT_TRUE(hub->isAttackStage);
     EXPECT_TRUE(stopped.empty());
-    EXPECT_FALSE(h.log().Contains("Lost battle"));
+    EXPECT_FALSE(h.log().Contains("Wave lost"));
 
     hub->HpControl(100);
     EXPECT_FALSE(hub->isAttackStage);
     EXPECT_EQ(hub->nowHP, 0.0f);
     EXPECT_EQ(stopped, (Sounds{{"bg", 0}})) << "the battle music stops";
-    EXPECT_TRUE(h.log().Contains("Lost battle: the defence subsystem is not built yet"));
+    EXPECT_TRUE(h.log().Contains("Wave lost at stage")) << "the lost wave's ending starts";
     EXPECT_EQ(hpDamage, (std::vector<float>{20, 100}));
 
     hub->HpControl(30);

@@ -169,8 +169,11 @@ TEST(GameTables, ShippedTablesHoldWhatTheGameNeeds)
     EXPECT_EQ(t.miningItems[1].itemName, "miningB");
 
     ASSERT_GE(t.orveilPoint.starPoint.size(), 18u);
+    // On the face of the shield (the edge of a disc of radius 15.4 around (-12, 5)), over the lines' heights.
     for (const engine::Vector2& point : t.orveilPoint.starPoint) {
-        EXPECT_NEAR(point.Magnitude(), 2.5f, 0.05f) << point.x << ", " << point.y;
+        EXPECT_NEAR((point - engine::Vector2{-12.0f, 5.0f}).Magnitude(), 15.25f, 0.01f) << point.x << ", " << point.y;
+        EXPECT_GE(point.y, 1.5f);
+        EXPECT_LE(point.y, 8.5f);
     }
 
     EXPECT_GE(t.seizeStars.size(), 10u);

@@ -72,6 +72,30 @@ TEST_F(PoolScene, HandsOutDistinctCopiesThenGrowsByOneAndReturnsInFifoOrder)
     }
 }
 
+TEST_F(PoolScene, EachGrowthIsCountedAndLoggedWithTheEntryAndItsNewSize)
+{
+    GameManager& hub = game.Hub();
+    std::vector<engine::GameObject*> taken;
+    for (int i = 0; i < 5; ++i) {
+        taken.push_back(hub.objectPool.Invoke("bg", 0));
+    }
+    EXPECT_EQ(pool->gameObjectList.GrowthCount(), 2);
+    EXPECT_EQ(pool->gameObjectList.MadeCount(0), 5);
+    EXPECT_TRUE(game.log().Contains("Pool grew: ObjectPool object list entry 0 now 4"));
+    EXPECT_TRUE(game.log().Contains("Pool grew: ObjectPool object list entry 0 now 5"));
+    EXPECT_EQ(pool->effectList.GrowthCount(), 0) << "the other list did not grow";
+
+    // Objects that came back serve the next takes without growing again.
+    for (engine::GameObject* object : taken) {
+        hub.returnPool.Invoke("bg", 0, object);
+    }
+    for (int i = 0; i < 5; ++i) {
+        hub.objectPool.Invoke("bg", 0);
+    }
+    EXPECT_EQ(pool->gameObjectList.GrowthCount(), 2);
+    EXPECT_EQ(game.log().Count("Pool grew"), 2);
+}
+
 TEST_F(PoolScene, TheNameFxSelectsTheEffectListAndAnyOtherNameTheObjectList)
 {
     GameManager& hub = game.Hub();
@@ -129,7 +153,7 @@ TEST_F(PoolScene, PoolsLeaveTheHubSlotsWithTheirSceneAndIgnoreReturnsDuringTeard
     engine::GameObject* marker = hub.objectPool.Invoke("bg", 0);
     marker->AddComponent<ReturnsOnDisable>();
     marker->SetActive(true);
-    game.scenes().LoadScene("MainScene");
+    game.scenes().LoadScene("StarBase");
     game.Step();
     EXPECT_TRUE(hub.objectPool.IsEmpty());
     EXPECT_TRUE(hub.enemyPool.IsEmpty());

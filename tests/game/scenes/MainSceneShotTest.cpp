@@ -46,7 +46,7 @@ void HideSceneButtons()
 
 } // namespace
 
-TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
+TEST(MainSceneShot, ShowsTheHomeStarAtTheFieldsEdgeAndTheGoldLabel)
 {
     support::GameHarness game("MainScene");
     ASSERT_TRUE(game.RunUntilLoaded());
@@ -62,6 +62,7 @@ TEST(MainSceneShot, ShowsTheHomeStarOnSpaceAndTheGoldLabel)
     ASSERT_TRUE(shot.loaded());
 
     EXPECT_GT(WarmAroundTheStar(shot), 3000) << "the star is drawn where it stands";
+    EXPECT_LT(shot.Count(600, 320, 680, 400, IsWarmStar), 100) << "the middle is open space for the battle";
     // Right of the middle, under the top buttons: the bottom corners hold the camera bar and the inventory button.
     const int darkSpace = shot.Count(1000, 150, 1200, 250, [](Pixel p) { return p.r + p.g + p.b < 200; });
     EXPECT_GT(darkSpace, 16000) << "space around it";

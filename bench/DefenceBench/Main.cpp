@@ -1,0 +1,219 @@
+// The defence battle headless: the main scene's frame with a whole wave at its lines, and a long run of waves whose
+// ships are destroyed as they arrive.
+
+#include "engine/app/Application.h"
+#include "engine/core/DataDir.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/net/FakeHttpClient.h"
+#include "engine/storage/FileStore.h"
+#include "engine/storage/PersistentData.h"
+#include "game/core/DataManager.h"
+#include "game/core/EnemyPool.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralMethod.h"
+#include "game/core/data/GameTables.h"
+#include "game/defence/EnemyShipBase.h"
+#include "game/defence/SpawnManager.h"
+#include "game/defence/StageManager.h"
+#include "game/scenes/GameScenes.h"
+#include "support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kFrameSeconds = 0.02f;
+
+/// The suite's one brief run of every benchmark sets DEFENCE_BENCH_QUICK: short warm-ups and 20 stages, since the
+/// figures are not judged there.
+bool IsQuick() { return std::getenv("DEFENCE_BENCH_QUICK") != nullptr; }
+
+/// The wave size before the stage's growth, for a player who won every wave from stage 1.
+int WaveSizeBefore(int stage)
+{
+    int w = 5;
+    for (int s = 1; s < stage; ++s) {
+        if (s % StageManager::GrowthStep(w) == 0) {
+            ++w;
+        }
+    }
+    return w;
+}
+
+/// The main scene started directly, headless, in a fresh save folder, past its start-up.
+class Battle {
+public:
+    Battle()
+    {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
+        tables_ = LoadGameTables(engine::DataDir() / "tables");
+        std::string pattern = (std::filesystem::temp_directory_path() / "orveil-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            folder_ = pattern;
+        }
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.fixedDeltaSeconds = kFrameSeconds;
+        app_ = std::make_unique<engine::Application>(options);
+        engine::PersistentData::SetPath(folder_);
+        appHttp_ = &engine::HttpClient::Current();
+        engine::HttpClient::SetCurrent(&http_);
+        GameScenes::Register(app_->scenes, *tables_.tables);
+        app_->scenes.LoadSceneImmediate("MainScene");
+        for (int i = 0; i < 100; ++i) {
+            engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
+            app_->Frame(kFrameSeconds);
+        }
+        engine::GameObject* stageObject = engine::GameObject::Find("StageManager");
+        stage = stageObject->GetComponent<StageManager>();
+        spawn = stageObject->GetComponent<SpawnManager>();
+        enemyPool = engine::GameObject::Find("EnemyPool")->GetComponent<EnemyPool>();
+    }
+
+    ~Battle()
+    {
+        app_->scenes.DestroyEverything();
+        engine::HttpClient::SetCurrent(appHttp_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+
+    bool IsLoaded() const { return tables_.IsLoaded(); }
+    GameManager& hub() { return GameManager::Instance(); }
+    GeneralMethod& general() { return *GameManager::Instance().generalMethod; }
+
+    void Frame() { app_->Frame(kFrameSeconds); }
+
+    /// Starts the wave of a player at `stage` who won every wave before it.
+    void StartWave(int stageIndex, float maxHp)
+    {
+        general().indexEnemy = WaveSizeBefore(stageIndex);
+        DataManager::Instance().stageIndex = stageIndex;
+        hub().SetStarHp(maxHp);
+        stage->AttackButton();
+    }
+
+    int KillLiveShips()
+    {
+        live_.clear();
+        for (const auto& ship : hub().enemyActive) {
+            if (ship && ship->activeSelf()) {
+                live_.push_back(ship->GetComponent<EnemyShipBase>());
+            }
+        }
+        for (EnemyShipBase* ship : live_) {
+            ship->Damage(1.0e12f);
+        }
+        return static_cast<int>(live_.size());
+    }
+
+    int Growths() const { return spawn->GrowthCount() + enemyPool->enemyPoolList.GrowthCount(); }
+
+    StageManager* stage = nullptr;
+    SpawnManager* spawn = nullptr;
+    EnemyPool* enemyPool = nullptr;
+
+private:
+    GameTablesLoad tables_;
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Application> app_;
+    engine::FakeHttpClient http_;
+    engine::HttpClient* appHttp_ = nullptr;
+    std::vector<EnemyShipBase*> live_;
+};
+
+// The logic frame with every ship of the stage's wave at its line and firing at a star that cannot fall.
+void BM_WaveAtItsLines(benchmark::State& state)
+{
+    Battle battle;
+    if (!battle.IsLoaded()) {
+        state.SkipWithError("the shipped tables do not load");
+        return;
+    }
+    const int stageIndex = static_cast<int>(state.range(0));
+    battle.StartWave(stageIndex, 1.0e30f);
+    const int size = battle.stage->enemyCount;
+    // Every ship sent and at its line: the slowest needs about 16 s from the right edge.
+    const double warmUpSeconds = IsQuick() ? 2.0 : size * 1.0 + 20.0;
+    for (int i = 0; i < static_cast<int>(warmUpSeconds / kFrameSeconds); ++i) {
+        battle.Frame();
+    }
+    std::int64_t frames = 0;
+    const std::int64_t allocationsBefore = bench::Allocations();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        battle.Frame();
+        ++frames;
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double perFrame = spent.count() / static_cast<double>(frames);
+    state.counters["frame_ratio"] = perFrame / kFrameSeconds;
+    state.counters["allocs_per_frame"]
+        = static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(frames);
+    state.counters["ships"] = static_cast<double>(battle.hub().enemyActive.size());
+    state.counters["missiles"] = static_cast<double>(battle.hub().enemyWeapon.size());
+    state.counters["wave"] = size;
+    state.counters["pool_growths"] = battle.Growths();
+}
+
+// A thousand waves from stage 1, every ship destroyed on arrival: wall time per hundred stages.
+void BM_AutoKillThousandStages(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Battle battle;
+        if (!battle.IsLoaded()) {
+            state.SkipWithError("the shipped tables do not load");
+            return;
+        }
+        const int stages = IsQuick() ? 20 : static_cast<int>(state.range(0));
+        std::int64_t frames = 0;
+        std::int64_t ships = 0;
+        auto lap = std::chrono::steady_clock::now();
+        const auto start = lap;
+        double slowestHundred = 0.0;
+        battle.general().indexEnemy = 5;
+        DataManager::Instance().stageIndex = 1;
+        battle.hub().SetStarHp(100.0f);
+        for (int s = 1; s <= stages; ++s) {
+            battle.stage->AttackButton();
+            do {
+                ships += battle.KillLiveShips();
+                battle.Frame();
+                ++frames;
+            } while (battle.general().wavePhase() != GeneralMethod::WavePhase::Idle);
+            if (s % 100 == 0 || s == stages) {
+                const auto now = std::chrono::steady_clock::now();
+                const double seconds = std::chrono::duration<double>(now - lap).count();
+                slowestHundred = std::max(slowestHundred, seconds);
+                state.counters["s_per_100_stages_" + std::to_string(s)] = seconds;
+                lap = now;
+            }
+        }
+        const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["stage_reached"] = DataManager::Instance().stageIndex;
+        state.counters["ships"] = static_cast<double>(ships);
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["us_per_frame"] = 1.0e6 * total / static_cast<double>(frames);
+        state.counters["slowest_100_stages_s"] = slowestHundred;
+        state.counters["pool_growths"] = battle.Growths();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WaveAtItsLines)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoKillThousandStages)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+BENCHMARK_MAIN();
