@@ -22,6 +22,7 @@
 #include "game/scenes/MainSceneWeapons.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
+#include "game/scenes/SceneUi.h"
 #include "game/scenes/StarBaseScene.h"
 #include "game/scenes/TitleScene.h"
 
@@ -130,9 +131,9 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
 {
     // The tab bars' titles: the selected one glows, the others sit on a soft shadow.
     engine::TextMaterials::Register(
-        {std::string(tabTitleSelected), engine::Color::white(), {0.45f, 0.85f, 1.0f, 0.9f}, 2.0f});
-    engine::TextMaterials::Register(
-        {std::string(tabTitle), engine::Color::white(), {0, 0, 0, 0}, 0.0f, {0.0f, 0.0f, 0.0f, 0.6f}, {2.0f, -2.0f}});
+        {std::string(SceneUi::tabTitleSelected), engine::Color::white(), {0.45f, 0.85f, 1.0f, 0.9f}, 2.0f});
+    engine::TextMaterials::Register({std::string(SceneUi::tabTitle), engine::Color::white(), {0, 0, 0, 0}, 0.0f,
+        {0.0f, 0.0f, 0.0f, 0.6f}, {2.0f, -2.0f}});
     engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
     StarBaseScene::RegisterTemplates(tables);

@@ -16,10 +16,6 @@ inline constexpr std::string_view bootScene = "Boot";
 inline constexpr std::string_view tapMarkerTemplate = "TapMarker";
 inline constexpr std::string_view damageNumberTemplate = "DamageNumber";
 
-/// Text materials of the tab bars' titles (`textMaterial` element 0 and 1 of `TabMenu` and `HelpBox`).
-inline constexpr std::string_view tabTitleSelected = "TabTitleSelected";
-inline constexpr std::string_view tabTitle = "TabTitle";
-
 /// Registers the pool templates and every scene with `scenes`; builders read their data from `tables`, which must
 /// outlive them.
 void Register(engine::SceneManager& scenes, const GameTables& tables);

@@ -15,7 +15,6 @@
 #include "game/interface/help/UpgradeItemInfo.h"
 #include "game/interface/hud/HpBar.h"
 #include "game/interface/notice/NoticeReader.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneUi.h"
 
 #include <fmt/format.h>
@@ -263,7 +262,7 @@ void BuildTabs(HelpBox& box, engine::Transform& window)
         background->color = i == 0 ? box.activeColor : box.inactiveColor;
         engine::Text& title = SceneUi::Label(tab.transform(), "Title", 26.0f, ui, titles[i]);
         title.color = i == 0 ? box.activeTextColor : box.inactiveTextColor;
-        title.material = std::string(i == 0 ? GameScenes::tabTitleSelected : GameScenes::tabTitle);
+        title.material = std::string(i == 0 ? SceneUi::tabTitleSelected : SceneUi::tabTitle);
         box.tabMenu.push_back(background);
         box.titleText.push_back(&title);
         Button(
@@ -297,7 +296,7 @@ HelpBox& Build(engine::Transform& canvas, engine::GameObject*& cover)
     box.activeColor = {0.37f, 0.91f, 1.0f, 1.0f};
     box.inactiveColor = {0.45f, 0.55f, 0.75f, 1.0f};
     box.activeTextColor = {0.02f, 0.05f, 0.15f, 1.0f};
-    box.textMaterial = {std::string(GameScenes::tabTitleSelected), std::string(GameScenes::tabTitle)};
+    box.textMaterial = {std::string(SceneUi::tabTitleSelected), std::string(SceneUi::tabTitle)};
     box.inactiveTextColor = {0.8f, 0.88f, 1.0f, 1.0f};
     engine::RectTransform& title
         = Element("Title", windowRect.transform(), {0.5f, 1.0f}, {0.0f, -16.0f}, {1000.0f, 76.0f});

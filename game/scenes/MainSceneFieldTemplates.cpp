@@ -262,7 +262,7 @@ void BuildMissile(engine::GameObject& root, const GameTables& tables, const char
     box.isTrigger = true;
     box.SetSize({size.x * 0.9f, size.y * 0.9f});
     engine::GameObject& spraying = Child("Spraying", root, {size.x * 0.62f, 0.0f, 0.0f});
-    Sprite(spraying, "missile_spray", "Object", {0.48f, 0.24f}, 7);
+    Sprite(spraying, "enemy_missile_spray", "Object", {0.48f, 0.24f}, 7);
     spraying.SetActive(false);
     auto& missile = root.AddComponent<Missile>();
     missile.rb = &rb;

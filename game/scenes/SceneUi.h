@@ -11,10 +11,16 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
 
 class LocalizeView;
 
 namespace SceneUi {
+
+/// Text materials of the tab bars' titles (`textMaterial` element 0 and 1 of `TabMenu` and `HelpBox`), registered
+/// with the scenes.
+inline constexpr std::string_view tabTitleSelected = "TabTitleSelected";
+inline constexpr std::string_view tabTitle = "TabTitle";
 
 /// A rectangle under `parent`, anchored and pivoted at `anchor` (0..1 of the parent), at `position` canvas units
 /// from that anchor, `size` units large.
