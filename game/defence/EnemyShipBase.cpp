@@ -131,7 +131,9 @@ void EnemyShipBase::Damage(float _damage)
         effectObject->transform().SetPosition(transform().Position());
         effectObject->SetActive(true);
     }
-    hub.GoldAdd(shipData->enemyShipGold + 5 * static_cast<int64_t>(DataManager::Instance().stageIndex), true);
+    const int64_t pay = shipData->enemyShipGold + 5 * static_cast<int64_t>(DataManager::Instance().stageIndex);
+    engine::Log::Debug("Ship '{}' destroyed: pays {}", gameObject().name, pay);
+    hub.GoldAdd(pay, true);
     hub.generalMethod->EnemyCountCheck(false);
     std::erase_if(
         hub.enemyActive, [this](const engine::Ref<engine::GameObject>& ship) { return ship.Get() == &gameObject(); });

@@ -125,6 +125,7 @@ void Missile::LastTime(bool isTargetCheck)
         hub.HpControl(missileDamage);
     } else {
         box->SetEnabled(false);
+        engine::Log::Debug("Missile '{}' shot down: pays {}", gameObject().name, item->goldPoint);
         hub.GoldAdd(item->goldPoint, true);
     }
     MissileReturn();
