@@ -1,8 +1,10 @@
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
+#include "game/defence/StageManager.h"
 #include "game/interface/admob/GoogleAdmob.h"
 #include "game/interface/admob/TwoSpeedTime.h"
 #include "support/GameHarness.h"
@@ -243,6 +245,29 @@ TEST_F(AdOffers, AnEarnedSpeedRewardStartsDoubleSpeedWithTheBadgeFrom2000)
     EXPECT_EQ(speed->timeText->text(), "20:00");
     game.RunFor(1.0);
     EXPECT_EQ(speed->timeText->text(), "19:59");
+}
+
+// The reward reaches the battle: the main scene's next wave runs at double speed from the end of its intro, and
+// its end goes back to normal speed.
+TEST_F(AdOffers, ASpeedRewardRunsTheNextWaveAtDoubleSpeed)
+{
+    Offer(true);
+    Tap();
+    game.Step(3);
+    ASSERT_TRUE(hub().isSpeedState);
+    auto* stage = engine::FindObjectOfType<StageManager>();
+    ASSERT_NE(stage, nullptr) << "the main scene's wave manager";
+    ASSERT_TRUE(game.RunUntil([this] { return !hub().isOpenMenu; }, 5.0));
+    stage->AttackButton();
+    ASSERT_TRUE(hub().isAttackStage);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the intro plays at normal speed";
+    ASSERT_TRUE(game.RunUntil([] { return engine::Time::timeScale() == 2.0f; }, 3.0)) << "double speed after the intro";
+    // No weapon stands on the nodes: the star falls and the wave ends, at normal speed again.
+    hub().HpControl(1.0e9f);
+    ASSERT_TRUE(game.RunUntil([this] { return !hub().isAttackStage; }, 10.0));
+    game.Step(1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(hub().isSpeedState) << "the reward's countdown goes on for the waves after";
 }
 
 TEST_F(AdOffers, AnAdClosedWithoutARewardPaysNothingAndTheNextOfferPlaysAFreshAd)
