@@ -401,6 +401,24 @@ TEST_F(WorkerTest, APendingWaitReadsTheSourceTheFieldHoldsWhenItEnds)
     }
 }
 
+TEST_F(WorkerTest, AWalkBeforeAnyDirectionWasDrawnIsLoggedAndEndsThatStepOnly)
+{
+    Worker& worker = MakeWorker({1.0f, 1.0f});
+    worker.idleState = 1; // moveNo is still 10
+    worker.PlayMode();
+    game.RunFor(1.0);
+    EXPECT_TRUE(game.log().Contains("has no direction 10"));
+    EXPECT_FALSE(worker.isWalking());
+    EXPECT_EQ(Where(worker).x, 1.0f);
+    EXPECT_EQ(Where(worker).y, 1.0f);
+
+    worker.StartPosition({2.0f, 2.0f});
+    game.RunFor(2.5);
+    EXPECT_GE(worker.moveNo, 0);
+    EXPECT_LE(worker.moveNo, 3);
+    EXPECT_TRUE(worker.isWalking() || worker.tokenSource.has_value()) << "the worker goes on from its next start";
+}
+
 TEST_F(WorkerTest, AWorkerDestroyedDuringAWaitStartsNothing)
 {
     Worker& worker = MakeWorker();
