@@ -21,6 +21,7 @@
 #include "game/base/RoomWorker.h"
 #include "game/core/GameManager.h"
 #include "game/core/Util.h"
+#include "game/scenes/SceneUi.h"
 
 #include <fmt/format.h>
 
@@ -93,16 +94,7 @@ void Worker(engine::Transform& floor, int index, const std::shared_ptr<const eng
     worker.libraryAsset = looks;
 }
 
-engine::RectTransform& Element(
-    const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
-{
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
+using SceneUi::Element;
 
 void Caption(engine::Transform& parent, const char* key, float fontSize)
 {

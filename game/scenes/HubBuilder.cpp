@@ -27,6 +27,7 @@
 #include "game/scenes/MessagePanel.h"
 #include "game/scenes/NoticeBoardBuilder.h"
 #include "game/scenes/PersistenceBuilder.h"
+#include "game/scenes/SceneUi.h"
 #include "game/scenes/SettingsWindow.h"
 
 #include <string>
@@ -34,16 +35,7 @@
 namespace HubBuilder {
 namespace {
 
-engine::RectTransform& Element(
-    const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
-{
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
+using SceneUi::Element;
 
 engine::Image& Picture(engine::RectTransform& rect, const char* sprite, bool isRaycastTarget)
 {

@@ -30,6 +30,7 @@
 #include "game/defence/SpawnManager.h"
 #include "game/defence/StageManager.h"
 #include "game/defence/Volcano.h"
+#include "game/scenes/SceneUi.h"
 
 #include <memory>
 #include <string>
@@ -273,16 +274,7 @@ void BuildResultTimeline(StageManager& stage, bool isWin)
     (isWin ? stage.winPlayable : stage.losePlayable) = &director;
 }
 
-engine::RectTransform& Element(
-    const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
-{
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
+using SceneUi::Element;
 
 engine::GameObject& Cover(const char* name, engine::Transform& canvas)
 {

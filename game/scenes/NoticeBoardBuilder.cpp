@@ -14,6 +14,7 @@
 #include "game/interface/notice/CsvReader.h"
 #include "game/interface/notice/NoticeItem.h"
 #include "game/interface/notice/NoticeReader.h"
+#include "game/scenes/SceneUi.h"
 
 #include <string>
 
@@ -23,16 +24,7 @@ namespace {
 constexpr float kRowWidth = 900.0f;
 constexpr float kHeaderHeight = 150.0f;
 
-engine::RectTransform& Element(
-    const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
-{
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
+using SceneUi::Element;
 
 // Text from the notice file: shown as it stands, markup off.
 engine::Text& PlainText(engine::RectTransform& rect, float fontSize, engine::TextAnchor alignment, engine::Color color)

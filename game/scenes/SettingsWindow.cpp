@@ -14,6 +14,7 @@
 #include "game/core/Util.h"
 #include "game/interface/intro/SoundSliderValue.h"
 #include "game/interface/intro/StartMenu.h"
+#include "game/scenes/SceneUi.h"
 
 #include <string>
 
@@ -23,16 +24,7 @@ namespace {
 // Drawn above the HUD (10) and its loading screen.
 constexpr int kSortingOrder = 20;
 
-engine::RectTransform& Element(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
-    engine::Vector2 position, engine::Vector2 size)
-{
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
+using SceneUi::Element;
 
 engine::Image& Picture(engine::RectTransform& rect, const char* sprite, bool isRaycastTarget)
 {

@@ -17,6 +17,7 @@
 #include "game/core/SceneSoundPool.h"
 #include "game/core/Util.h"
 #include "game/interface/intro/MainIntroMovie.h"
+#include "game/scenes/SceneUi.h"
 #include "game/scenes/TitleButtons.h"
 
 #include <memory>
@@ -97,16 +98,7 @@ void BuildBackdrop()
     ground.transform().localPosition = {0.0f, -4.1f, 0.0f};
 }
 
-engine::RectTransform& Element(
-    const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
-{
-    engine::GameObject& object = engine::GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
+using SceneUi::Element;
 
 engine::Text& Caption(engine::RectTransform& rect, const char* key, float fontSize, engine::Color color)
 {
