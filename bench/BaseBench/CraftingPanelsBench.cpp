@@ -15,6 +15,7 @@
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
 #include "support/AllocationCounter.h"
+#include "support/SaveFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,27 +30,7 @@ constexpr float kFrameSeconds = 0.02f;
 /// Long enough that no panel ends during a run.
 constexpr int kCraftSeconds = 80000;
 
-class SaveFolder {
-public:
-    SaveFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orveil-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~SaveFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::SaveFolder;
 
 void CountingPanels(benchmark::State& state, const char* scene)
 {

@@ -19,6 +19,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StarBaseScene.h"
 #include "support/AllocationCounter.h"
+#include "support/SaveFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,27 +36,7 @@ constexpr float kFrameSeconds = 0.02f;
 constexpr int kItems = 40;
 constexpr int kCells = 300;
 
-class SaveFolder {
-public:
-    SaveFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orveil-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~SaveFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::SaveFolder;
 
 template <RecordJson::Record R> void Write(const std::filesystem::path& file, R record)
 {

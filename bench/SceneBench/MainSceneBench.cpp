@@ -9,6 +9,7 @@
 #include "engine/storage/PersistentData.h"
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
+#include "support/SaveFolder.h"
 #include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
@@ -22,29 +23,7 @@ namespace {
 
 constexpr float kFrameSeconds = 0.02f;
 
-/// A fresh save folder for the run, removed afterwards.
-class SaveFolder {
-public:
-    SaveFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orveil-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~SaveFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::SaveFolder;
 
 void BM_MainSceneSteadyFrame(benchmark::State& state)
 {
