@@ -174,13 +174,12 @@ GameManager& Build(const GameTables& tables)
     stageText.alignment = engine::TextAnchor::MiddleCenter;
     stageText.SetText("1");
     general.indexText = &stageText;
-    // The top-right row of menu buttons; the windows they open bind their own handlers.
+    // The top-right button of the settings window, which binds its own handler.
     auto& topRect = topButtons.AddComponent<engine::RectTransform>();
     topRect.anchorMin = topRect.anchorMax = topRect.pivot = {1.0f, 1.0f};
     topRect.anchoredPosition = {-40.0f, -30.0f};
-    topRect.sizeDelta = {216.0f, 96.0f};
-    PictureButton("SettingsButton", topButtons.transform(), "hud_settings_button", {1.0f, 0.5f}, {-114.0f, 0.0f});
-    PictureButton("MenuButton", topButtons.transform(), "hud_menu_button", {1.0f, 0.5f}, {0.0f, 0.0f});
+    topRect.sizeDelta = {96.0f, 96.0f};
+    PictureButton("SettingsButton", topButtons.transform(), "hud_settings_button", {1.0f, 0.5f}, {0.0f, 0.0f});
 
     // The windows come after the bar so that they are drawn over it.
     HpBar& bar = BuildHpBar(canvasObject.transform());
