@@ -36,11 +36,6 @@ engine::Task<void> GeneralMethod::AdMobPlayNow()
     }
 }
 
-void GeneralMethod::AddRestResource(bool isStart)
-{
-    engine::Log::Debug("Background mining {} requested; mining is not available yet", isStart ? "start" : "stop");
-}
-
 const Item* GeneralMethod::FindItem(std::string_view itemID) const
 {
     for (const Item* entry : items) {

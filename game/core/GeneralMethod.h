@@ -6,7 +6,9 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/WaitForSeconds.h"
 #include "engine/ui/Text.h"
 #include "game/core/interfaces/IGeneralMethod.h"
 #include "game/core/interfaces/IGoogleAdmob.h"
@@ -51,8 +53,8 @@ public:
 
     /// The running background-mining loop, if any.
     engine::RoutineHandle runRest;
-    /// Seconds of game time between two background-mining cycles.
-    float delay3 = 180.0f;
+    /// The pause of game time between two background-mining cycles.
+    engine::WaitForSeconds delay3{180.0f};
     /// The mineral granted last to a type-A and to a type-B ship by background mining.
     const Item* typeAItem = nullptr;
     const Item* typeBItem = nullptr;
@@ -110,8 +112,13 @@ public:
     engine::Task<void> AdMobPlayNow();
     /// The offer loop has been started in this run.
     bool isAdmobLoopRunning() const { return isAdmobLoopRunning_; }
-    /// Starts (true) or stops (false) background mining while the player is away from the mineral space.
-    void AddRestResource(bool isStart) override;
+    /// Starts (true) or stops (false) background mining while the player is away from the mineral space. A start
+    /// counts the saved ships of each type again and replaces the running loop; with no saved ship it starts
+    /// nothing. A stop keeps the minerals already granted.
+    void AddRestResource(bool isRunCheck) override;
+    /// The background-mining loop: every `delay3` each counted type-A ship, then each type-B ship, brings one
+    /// mineral drawn by its meteor's weights into the player inventory and `miningItem`, 1 s apart.
+    engine::Routine RunRestResource();
     engine::GameObject* SpeedCountView() const override { return speedCountView.Get(); }
     const Item* FindItem(std::string_view itemID) const override;
 
@@ -136,5 +143,10 @@ public:
     void SlotItemCountCheck(const Item* item, int count);
 
 private:
+    /// One background-mining grant: a mineral of `minerals` drawn by `chances` goes into the player inventory (if
+    /// it has room) and onto `miningItem`. Returns it, or nullptr (logged) when nothing could be drawn.
+    const Item* GrantRestMineral(
+        const std::vector<const Item*>& minerals, const std::vector<float>& chances, std::string_view listName);
+
     bool isAdmobLoopRunning_ = false;
 };

@@ -19,7 +19,7 @@ public:
     /// Starts the loop of advertisement offers.
     virtual void StartAdmob() = 0;
     /// Starts (true) or stops (false) background mining while the player is away from the mineral space.
-    virtual void AddRestResource(bool isStart) = 0;
+    virtual void AddRestResource(bool isRunCheck) = 0;
     /// The double-speed badge, or nullptr.
     virtual engine::GameObject* SpeedCountView() const = 0;
     /// The catalogue entry with this `itemID`, or nullptr.
