@@ -1,6 +1,7 @@
 #include "game/mining/Worker.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,13 +113,10 @@ TEST_F(WorkerTest, TheTemplateBindsTwelveParametersAndArtForEveryDirection)
             engine::AnimatorParameterType::Trigger);
     }
 
-    const char* data = std::getenv("ORVEIL_DATA");
-    ASSERT_NE(data, nullptr);
+    const std::filesystem::path art = engine::DataDir() / "art" / "lab";
     for (int n = 0; n < 4; ++n) {
         for (const char* sprite : {LabWorkers::standSprites[n], LabWorkers::workSprites[n]}) {
-            EXPECT_TRUE(
-                std::filesystem::exists(std::filesystem::path(data) / "art" / "lab" / (std::string(sprite) + ".svg")))
-                << sprite;
+            EXPECT_TRUE(std::filesystem::exists(art / (std::string(sprite) + ".svg"))) << sprite;
         }
     }
     EXPECT_EQ(worker.moveNo, 10);
