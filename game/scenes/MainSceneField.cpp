@@ -306,14 +306,16 @@ void BuildFieldCanvas(StageManager& stage)
     engine::GameObject& caption = engine::GameObject::Create("Caption", &attack.transform());
     auto& captionRect = caption.AddComponent<engine::RectTransform>();
     captionRect.Stretch();
-    captionRect.sizeDelta = {-40.0f, 0.0f};
+    // Right of the button's arrow.
+    captionRect.anchoredPosition = {40.0f, 0.0f};
+    captionRect.sizeDelta = {-120.0f, 0.0f};
     auto& captionText = caption.AddComponent<engine::Text>();
     captionText.fontSize = 40.0f;
     captionText.bold = true;
     captionText.alignment = engine::TextAnchor::MiddleCenter;
     caption.AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), "defence_attack_button");
 
-    // The camera menu binds this button; the wave hides and shows it.
+    // The camera-move button: the camera menu binds it (it opens and closes the camera bar); a wave hides it.
     engine::RectTransform& starMap
         = Element("StarMapButton", canvasObject.transform(), {0.5f, 0.0f}, {250.0f, 40.0f}, {120.0f, 120.0f});
     starMap.gameObject().AddComponent<engine::Image>().sprite = "star_map_button";

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
 #include "game/core/Util.h"
 #include "game/interface/menu/ObjectClick.h"
 #include "game/interface/menu/SubMenu.h"
@@ -26,8 +27,9 @@ namespace {
 /// The view frames about 23 units across at 16:9 (orthographic size 6.5).
 constexpr float orthographicSize = 6.5f;
 
-// Finds the build nodes and the attack button the defence field builds, whichever builder ran first, once the
-// whole scene exists (every Awake runs after the scene's builders).
+// Finds the build nodes, the attack button and the camera-move button the defence field builds, whichever builder
+// ran first, once the whole scene exists (every Awake runs after the scene's builders). The camera-move button
+// opens the camera bar when it is closed and closes it when it is open.
 class StationLinks : public engine::Component {
 public:
     engine::Ref<SubMenu> menu;
@@ -47,6 +49,17 @@ protected:
                 }
                 subMenu.nodeStageObject.push_back(node);
             }
+        }
+        engine::GameObject* starMap = engine::GameObject::Find("StarMapButton");
+        engine::Button* button = starMap != nullptr ? starMap->GetComponent<engine::Button>() : nullptr;
+        if (button != nullptr) {
+            button->onClick.Add(
+                [&subMenu] {
+                    const bool isOpen
+                        = subMenu.starMoveObject && subMenu.starMoveObject->transform().localScale.x > 0.5f;
+                    subMenu.StarMoveButton(!isOpen);
+                },
+                &subMenu, subMenu.Life());
         }
     }
 };

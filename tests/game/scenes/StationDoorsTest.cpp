@@ -124,6 +124,22 @@ TEST_F(StationDoors, TheIdleLightPlaysFiveSecondsAfterTheDoorStartsThenEveryThir
     EXPECT_GT(alphaAfter(1.0), 0.5f) << "35.5 s";
 }
 
+// The defence field's camera-move button closes the open camera bar and opens it again.
+TEST_F(StationDoors, TheCameraMoveButtonClosesAndOpensTheCameraBar)
+{
+    ASSERT_TRUE(menu->starMoveObject);
+    engine::Transform& bar = menu->starMoveObject->transform();
+    ASSERT_FLOAT_EQ(bar.localScale.x, 1.0f) << "the bar opens as the scene starts";
+    engine::GameObject* starMap = engine::GameObject::Find("StarMapButton");
+    ASSERT_NE(starMap, nullptr);
+    ASSERT_TRUE(starMap->GetComponent<engine::Button>()->Click());
+    game.RunFor(0.7);
+    EXPECT_FLOAT_EQ(bar.localScale.x, 0.0f);
+    ASSERT_TRUE(starMap->GetComponent<engine::Button>()->Click());
+    game.RunFor(1.2);
+    EXPECT_FLOAT_EQ(bar.localScale.x, 1.0f);
+}
+
 TEST(SceneButtons, EveryReachableSceneButTheTitleAndHomeHasAWayHome)
 {
     support::GameHarness game("MainScene");
