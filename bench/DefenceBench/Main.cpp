@@ -18,6 +18,8 @@
 #include "game/defence/StageManager.h"
 #include "game/scenes/GameScenes.h"
 #include "support/AllocationCounter.h"
+#include "support/SaveFolder.h"
+#include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,15 +58,11 @@ public:
     {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
         tables_ = LoadGameTables(engine::DataDir() / "tables");
-        std::string pattern = (std::filesystem::temp_directory_path() / "orveil-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-        }
         engine::ApplicationOptions options;
         options.headless = true;
         options.fixedDeltaSeconds = kFrameSeconds;
         app_ = std::make_unique<engine::Application>(options);
-        engine::PersistentData::SetPath(folder_);
+        engine::PersistentData::SetPath(folder_.path());
         appHttp_ = &engine::HttpClient::Current();
         engine::HttpClient::SetCurrent(&http_);
         GameScenes::Register(app_->scenes, *tables_.tables);
@@ -83,8 +81,6 @@ public:
     {
         app_->scenes.DestroyEverything();
         engine::HttpClient::SetCurrent(appHttp_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     Battle(const Battle&) = delete;
@@ -96,6 +92,24 @@ public:
 
     void Frame() { app_->Frame(kFrameSeconds); }
 
+    /// Builds all four weapons on the first four nodes, as a save's rebuild does; false when a node stayed empty.
+    bool BuildAllWeapons()
+    {
+        const char* const weapons[] = {"defense_vulcan", "defense_cannon", "defense_laser", "defense_robot"};
+        for (int node = 0; node < 4; ++node) {
+            hub().loadDataWeapon.Invoke(SaveWeaponModel{node, weapons[node]});
+        }
+        for (int i = 0; i < 25; ++i) {
+            Frame();
+        }
+        for (const char* name : {"VulcanTower", "CannonTower", "LaserTower", "RobotTower"}) {
+            if (engine::GameObject::Find(name) == nullptr) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     /// Starts the wave of a player at `stage` who won every wave before it.
     void StartWave(int stageIndex, float maxHp)
     {
@@ -103,6 +117,16 @@ public:
         DataManager::Instance().stageIndex = stageIndex;
         hub().SetStarHp(maxHp);
         stage->AttackButton();
+    }
+
+    /// Tops up every live ship's HP so that the turrets' fire never ends the measured wave.
+    void ShieldLiveShips()
+    {
+        for (const auto& ship : hub().enemyActive) {
+            if (ship && ship->activeSelf()) {
+                ship->GetComponent<EnemyShipBase>()->enemyValue.hp = 1.0e30f;
+            }
+        }
     }
 
     int KillLiveShips()
@@ -127,19 +151,24 @@ public:
 
 private:
     GameTablesLoad tables_;
-    std::filesystem::path folder_;
+    bench::SaveFolder folder_;
     std::unique_ptr<engine::Application> app_;
     engine::FakeHttpClient http_;
     engine::HttpClient* appHttp_ = nullptr;
     std::vector<EnemyShipBase*> live_;
 };
 
-// The logic frame with every ship of the stage's wave at its line and firing at a star that cannot fall.
+// The logic frame with every ship of the stage's wave at its line and firing at a star that cannot fall, and all four
+// weapons firing back at ships whose HP is topped up every frame, so the wave never ends.
 void BM_WaveAtItsLines(benchmark::State& state)
 {
     Battle battle;
     if (!battle.IsLoaded()) {
         state.SkipWithError("the shipped tables do not load");
+        return;
+    }
+    if (!battle.BuildAllWeapons()) {
+        state.SkipWithError("the four weapons were not built");
         return;
     }
     const int stageIndex = static_cast<int>(state.range(0));
@@ -149,19 +178,15 @@ void BM_WaveAtItsLines(benchmark::State& state)
     const double warmUpSeconds = IsQuick() ? 2.0 : size * 1.0 + 20.0;
     for (int i = 0; i < static_cast<int>(warmUpSeconds / kFrameSeconds); ++i) {
         battle.Frame();
+        battle.ShieldLiveShips();
     }
-    std::int64_t frames = 0;
-    const std::int64_t allocationsBefore = bench::Allocations();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        battle.Frame();
-        ++frames;
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const double perFrame = spent.count() / static_cast<double>(frames);
-    state.counters["frame_ratio"] = perFrame / kFrameSeconds;
-    state.counters["allocs_per_frame"]
-        = static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(frames);
+    bench::MeasureSteadyFrames(
+        state,
+        [&battle] {
+            battle.Frame();
+            battle.ShieldLiveShips();
+        },
+        kFrameSeconds);
     state.counters["ships"] = static_cast<double>(battle.hub().enemyActive.size());
     state.counters["missiles"] = static_cast<double>(battle.hub().enemyWeapon.size());
     state.counters["wave"] = size;
