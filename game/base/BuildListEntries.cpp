@@ -10,6 +10,21 @@
 namespace {
 constexpr const char* kClickColor = "FFFFFFFF";
 constexpr const char* kOrgColor = "E0C7C7";
+
+/// A press on `entry` of a build list: it shows its picked frame and the entry picked before it (`now`) its own;
+/// a press on the entry already picked shows the frame again only after a switch from the other list.
+template <class Entry> void TakeHighlight(Entry& entry, Entry* now)
+{
+    if (now != &entry) {
+        entry.backGroundImage->color = entry.clickColor;
+        if (now != nullptr && now->backGroundImage) {
+            now->backGroundImage->color = now->orgColor;
+        }
+    } else if (entry.isListChangeCheck) {
+        entry.backGroundImage->color = entry.clickColor;
+        entry.isListChangeCheck = false;
+    }
+}
 } // namespace
 
 engine::Delegate<void(MapItem*, TileItem*)>& MapModelEvent()
@@ -52,18 +67,7 @@ void MapItem::ItemData(MapItem* model)
     if (hub.nowTileItem && isListChangeCheck && hub.nowTileItem->backGroundImage) {
         hub.nowTileItem->backGroundImage->color = hub.nowTileItem->orgColor;
     }
-    MapItem* now = hub.nowItem.Get();
-    if (now == nullptr) {
-        backGroundImage->color = clickColor;
-    } else if (now != this) {
-        backGroundImage->color = clickColor;
-        if (now->backGroundImage) {
-            now->backGroundImage->color = now->orgColor;
-        }
-    } else if (isListChangeCheck) {
-        backGroundImage->color = clickColor;
-        isListChangeCheck = false;
-    }
+    TakeHighlight(*this, hub.nowItem.Get());
     MapModelEvent().Invoke(model, nullptr);
     hub.nowItem = this;
 }
@@ -98,18 +102,7 @@ void TileItem::TileItemData(TileItem* model)
     if (hub.nowItem && isListChangeCheck && hub.nowItem->backGroundImage) {
         hub.nowItem->backGroundImage->color = hub.nowItem->orgColor;
     }
-    TileItem* now = hub.nowTileItem.Get();
-    if (now == nullptr) {
-        backGroundImage->color = clickColor;
-    } else if (now != this) {
-        backGroundImage->color = clickColor;
-        if (now->backGroundImage) {
-            now->backGroundImage->color = now->orgColor;
-        }
-    } else if (isListChangeCheck) {
-        backGroundImage->color = clickColor;
-        isListChangeCheck = false;
-    }
+    TakeHighlight(*this, hub.nowTileItem.Get());
     MapModelEvent().Invoke(nullptr, model);
     hub.nowTileItem = this;
 }

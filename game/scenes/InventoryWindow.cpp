@@ -16,6 +16,7 @@
 #include "game/core/inventory/InventoryButton.h"
 #include "game/core/inventory/ItemMenu.h"
 #include "game/core/inventory/Slot.h"
+#include "game/scenes/SceneUi.h"
 
 #include <fmt/format.h>
 
@@ -43,50 +44,21 @@ constexpr engine::Vector2 kButtonOffset{-40.0f, 40.0f}; // from the bottom right
 constexpr engine::Color kGold{1.0f, 0.69f, 0.0f, 1.0f};
 constexpr engine::Color kPale{0.78f, 0.94f, 1.0f, 1.0f};
 
-engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 pivot,
-    engine::Vector2 position, engine::Vector2 size)
-{
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-engine::GameObject& Child(engine::Transform& parent, const std::string& name)
-{
-    return engine::GameObject::Create(name, &parent);
-}
-
-engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bool isRaycastTarget)
-{
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = isRaycastTarget;
-    image.preserveAspect = true;
-    return image;
-}
-
-engine::Text& Label(engine::GameObject& object, float fontSize, engine::TextAnchor alignment, engine::Color color)
-{
-    auto& text = object.AddComponent<engine::Text>();
-    text.fontSize = fontSize;
-    text.alignment = alignment;
-    text.color = color;
-    return text;
-}
+using SceneUi::AspectPicture;
+using SceneUi::Child;
+using SceneUi::Rect;
+using SceneUi::TextOn;
 
 /// A label that follows the locale, showing `key` of the UI table.
 void LocalLabel(engine::GameObject& object, float fontSize, const std::string& key)
 {
-    Label(object, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::white()).bold = true;
+    TextOn(object, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::white()).bold = true;
     object.AddComponent<LocalizeView>().LocalizeTextString(std::string(Util::uiTable), key);
 }
 
 engine::Button& PressButton(engine::GameObject& object, const std::string& sprite)
 {
-    Picture(object, sprite, true);
+    AspectPicture(object, sprite, true);
     return object.AddComponent<engine::Button>();
 }
 
@@ -94,16 +66,16 @@ Slot& BuildSlot(engine::Transform& parent, int index)
 {
     engine::GameObject& cell = Child(parent, fmt::format("Slot{}", index));
     cell.AddComponent<engine::RectTransform>().sizeDelta = {kCell, kCell};
-    Picture(cell, "slot_frame", true);
+    AspectPicture(cell, "slot_frame", true);
     auto& button = cell.AddComponent<engine::Button>();
     auto& slot = cell.AddComponent<Slot>();
     engine::GameObject& icon = Child(cell.transform(), "Icon");
     Rect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 6.0f}, {kIconSize, kIconSize});
-    auto& iconImage = Picture(icon, "", false);
+    auto& iconImage = AspectPicture(icon, "", false);
     iconImage.color.a = 0.0f;
     engine::GameObject& count = Child(cell.transform(), "Count");
     Rect(count, {1.0f, 0.0f}, {1.0f, 0.0f}, {-10.0f, 4.0f}, {kCell - 16.0f, 34.0f});
-    auto& countText = Label(count, 26.0f, engine::TextAnchor::LowerRight, engine::Color::white());
+    auto& countText = TextOn(count, 26.0f, engine::TextAnchor::LowerRight, engine::Color::white());
     countText.bold = true;
     slot.itemimage = &iconImage;
     slot.numberText = &countText;
@@ -117,7 +89,7 @@ ItemMenu::CountButton& CountButtonAt(engine::Transform& parent, const std::strin
 {
     engine::GameObject& object = Child(parent, name);
     Rect(object, {0.5f, 1.0f}, {0.5f, 0.5f}, position, {76.0f, 76.0f});
-    Picture(object, sprite, true);
+    AspectPicture(object, sprite, true);
     auto& count = object.AddComponent<ItemMenu::CountButton>();
     count.menu = &menu;
     count.isAdd = isAdd;
@@ -133,7 +105,7 @@ void BuildSellView(ItemMenu& menu, engine::GameObject& view)
     infoButton.onClick.Add([&menu] { menu.InfoButton(); }, &menu, menu.Life());
     engine::GameObject& arrow = Child(info.transform(), "Arrow");
     Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {40.0f, 40.0f});
-    Picture(arrow, "ui_info_arrow", false);
+    AspectPicture(arrow, "ui_info_arrow", false);
     menu.showButtonImage = &arrow;
 
     engine::GameObject& title = Child(parent, "SellTitle");
@@ -144,12 +116,12 @@ void BuildSellView(ItemMenu& menu, engine::GameObject& view)
     CountButtonAt(parent, "PlusButton", "ui_plus", {120.0f, -160.0f}, menu, true);
     engine::GameObject& count = Child(parent, "CountText");
     Rect(count, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -160.0f}, {150.0f, 70.0f});
-    menu.countText = &Label(count, 44.0f, engine::TextAnchor::MiddleCenter, engine::Color::white());
+    menu.countText = &TextOn(count, 44.0f, engine::TextAnchor::MiddleCenter, engine::Color::white());
     menu.countText->bold = true;
 
     engine::GameObject& price = Child(parent, "GoldText");
     Rect(price, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -260.0f}, {320.0f, 64.0f});
-    menu.goldText = &Label(price, 42.0f, engine::TextAnchor::MiddleCenter, kGold);
+    menu.goldText = &TextOn(price, 42.0f, engine::TextAnchor::MiddleCenter, kGold);
     menu.goldText->bold = true;
 
     engine::GameObject& sell = Child(parent, "SellButton");
@@ -166,16 +138,16 @@ void BuildUpgradeView(ItemMenu& menu, engine::GameObject& view)
     engine::Transform& parent = view.transform();
     engine::GameObject& icon = Child(parent, "UpgradeItemImage");
     Rect(icon, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -30.0f}, {96.0f, 96.0f});
-    menu.upgradeItemImage = &Picture(icon, "", false);
+    menu.upgradeItemImage = &AspectPicture(icon, "", false);
 
     engine::GameObject& info = Child(parent, "UpgradeItemInfoText");
     Rect(info, {0.0f, 1.0f}, {0.0f, 1.0f}, {140.0f, -30.0f}, {215.0f, 110.0f});
-    Label(info, 26.0f, engine::TextAnchor::MiddleLeft, kPale);
+    TextOn(info, 26.0f, engine::TextAnchor::MiddleLeft, kPale);
     menu.upgradeItemInfoText = &info.AddComponent<LocalizeView>();
 
     engine::GameObject& weapon = Child(parent, "WeaponImage");
     Rect(weapon, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {110.0f, 110.0f});
-    menu.weaponImage = &Picture(weapon, "", false);
+    menu.weaponImage = &AspectPicture(weapon, "", false);
     menu.weaponImage->color.a = 0.0f;
 
     engine::GameObject& use = Child(parent, "UseButton");
@@ -197,7 +169,7 @@ void BuildUpgradeView(ItemMenu& menu, engine::GameObject& view)
     // The list comes last so that it opens over the weapon picture and the use button.
     engine::GameObject& list = Child(parent, "DropDownMenu");
     auto& listRect = Rect(list, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -214.0f}, {280.0f, 50.0f});
-    Picture(list, "panel_frame", true).preserveAspect = false;
+    AspectPicture(list, "panel_frame", true).preserveAspect = false;
     auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
     layout.padding = {10.0f, 10.0f, 25.0f, 25.0f};
     layout.childControlWidth = true;
@@ -215,23 +187,23 @@ ItemMenu& BuildItemMenu(engine::Transform& parent)
     // Drawn before the body, so that it slides out from behind the pop-up.
     engine::GameObject& info = Child(root.transform(), "InfoWindow");
     auto& infoRect = Rect(info, {0.0f, 1.0f}, {0.0f, 1.0f}, {kInfoHiddenX, kInfoTop}, kInfoSize);
-    Picture(info, "panel_frame", true).preserveAspect = false;
+    AspectPicture(info, "panel_frame", true).preserveAspect = false;
     menu.infoWindow = &infoRect;
     engine::GameObject& name = Child(info.transform(), "ItemName");
     Rect(name, {0.0f, 1.0f}, {0.0f, 1.0f}, {22.0f, -24.0f}, {200.0f, 50.0f});
-    Label(name, 32.0f, engine::TextAnchor::MiddleLeft, engine::Color::white()).bold = true;
+    TextOn(name, 32.0f, engine::TextAnchor::MiddleLeft, engine::Color::white()).bold = true;
     menu.itemName = &name.AddComponent<LocalizeView>();
     engine::GameObject& kind = Child(info.transform(), "ItemType");
     Rect(kind, {0.0f, 1.0f}, {0.0f, 1.0f}, {22.0f, -84.0f}, {200.0f, 44.0f});
-    Label(kind, 28.0f, engine::TextAnchor::MiddleLeft, kPale);
+    TextOn(kind, 28.0f, engine::TextAnchor::MiddleLeft, kPale);
     menu.itemType = &kind.AddComponent<LocalizeView>();
     engine::GameObject& price = Child(info.transform(), "ItemPrice");
     Rect(price, {0.0f, 1.0f}, {0.0f, 1.0f}, {22.0f, -140.0f}, {200.0f, 50.0f});
-    menu.itemPrice = &Label(price, 32.0f, engine::TextAnchor::MiddleLeft, kGold);
+    menu.itemPrice = &TextOn(price, 32.0f, engine::TextAnchor::MiddleLeft, kGold);
 
     engine::GameObject& body = Child(root.transform(), "Body");
     body.AddComponent<engine::RectTransform>().Stretch();
-    Picture(body, "item_menu_panel", true).preserveAspect = false;
+    AspectPicture(body, "item_menu_panel", true).preserveAspect = false;
 
     engine::GameObject& sell = Child(root.transform(), "SellView");
     sell.AddComponent<engine::RectTransform>().Stretch();
@@ -264,7 +236,7 @@ void BuildDropDownEntry(engine::GameObject& root)
     auto& entry = root.AddComponent<DropDownItem>();
     engine::GameObject& label = Child(root.transform(), "ItemTitle");
     label.AddComponent<engine::RectTransform>().Stretch();
-    Label(label, 30.0f, engine::TextAnchor::MiddleCenter, engine::Color::white());
+    TextOn(label, 30.0f, engine::TextAnchor::MiddleCenter, engine::Color::white());
     entry.dropButton = &button;
     entry.itemTitle = &label.AddComponent<LocalizeView>();
 }
@@ -274,7 +246,7 @@ Parts Build(engine::Transform& canvas, const GameTables& /*tables*/)
     Parts parts;
     engine::GameObject& window = Child(canvas, "Inventory");
     Rect(window, {1.0f, 0.5f}, {1.0f, 0.5f}, kWindowOffset, kWindowSize);
-    Picture(window, "inventory_panel", true).preserveAspect = false;
+    AspectPicture(window, "inventory_panel", true).preserveAspect = false;
     auto& inventory = window.AddComponent<Inventory>();
 
     engine::GameObject& title = Child(window.transform(), "Title");
@@ -283,10 +255,10 @@ Parts Build(engine::Transform& canvas, const GameTables& /*tables*/)
 
     engine::GameObject& goldIcon = Child(window.transform(), "GoldIcon");
     Rect(goldIcon, {0.0f, 1.0f}, {0.0f, 0.5f}, {60.0f, -140.0f}, {56.0f, 56.0f});
-    Picture(goldIcon, "ui_gold_coin", false);
+    AspectPicture(goldIcon, "ui_gold_coin", false);
     engine::GameObject& goldObject = Child(window.transform(), "GoldText");
     Rect(goldObject, {0.0f, 1.0f}, {0.0f, 0.5f}, {130.0f, -140.0f}, {420.0f, 60.0f});
-    auto& gold = Label(goldObject, 40.0f, engine::TextAnchor::MiddleLeft, kGold);
+    auto& gold = TextOn(goldObject, 40.0f, engine::TextAnchor::MiddleLeft, kGold);
     gold.bold = true;
     gold.SetText("0");
 
@@ -296,7 +268,7 @@ Parts Build(engine::Transform& canvas, const GameTables& /*tables*/)
 
     engine::GameObject& scroll = Child(window.transform(), "SlotScroll");
     Rect(scroll, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kScrollTop}, kScrollSize);
-    auto& viewportImage = Picture(scroll, "", true);
+    auto& viewportImage = AspectPicture(scroll, "", true);
     viewportImage.color = {0.0f, 0.0f, 0.0f, 0.18f};
     scroll.AddComponent<engine::RectMask>();
     auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
@@ -326,7 +298,7 @@ Parts Build(engine::Transform& canvas, const GameTables& /*tables*/)
     // The ghost goes last so that it draws over the grid and the pop-up.
     engine::GameObject& ghost = Child(window.transform(), "DragSlot");
     Rect(ghost, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kGhostSize, kGhostSize});
-    auto& ghostImage = Picture(ghost, "", false);
+    auto& ghostImage = AspectPicture(ghost, "", false);
     ghostImage.color.a = 0.0f;
     ghost.AddComponent<DragSlot>().image = &ghostImage;
 

@@ -17,6 +17,40 @@ engine::RectTransform& Element(const std::string& name, engine::Transform& paren
     return rect;
 }
 
+engine::GameObject& Child(engine::Transform& parent, const std::string& name)
+{
+    return engine::GameObject::Create(name, &parent);
+}
+
+engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 pivot,
+    engine::Vector2 position, engine::Vector2 size)
+{
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Image& AspectPicture(engine::GameObject& object, const std::string& sprite, bool isRaycastTarget)
+{
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = isRaycastTarget;
+    image.preserveAspect = true;
+    return image;
+}
+
+engine::Text& TextOn(engine::GameObject& object, float fontSize, engine::TextAnchor alignment, engine::Color color)
+{
+    auto& text = object.AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.alignment = alignment;
+    text.color = color;
+    return text;
+}
+
 engine::Image& Picture(engine::RectTransform& rect, const std::string& sprite, bool isRaycastTarget)
 {
     auto& image = rect.gameObject().AddComponent<engine::Image>();

@@ -36,6 +36,15 @@ LocalizeView& LocalizedLabel(engine::Transform& parent, const std::string& name,
 /// A picture that takes clicks.
 engine::Button& PictureButton(const std::string& name, engine::Transform& parent, const std::string& sprite,
     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+/// A new child object of `parent`.
+engine::GameObject& Child(engine::Transform& parent, const std::string& name);
+/// Gives `object` a rectangle anchored at `anchor`, pivoted at `pivot`, at `position` canvas units, `size` large.
+engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 pivot,
+    engine::Vector2 position, engine::Vector2 size);
+/// A picture on `object` that keeps its sprite's aspect.
+engine::Image& AspectPicture(engine::GameObject& object, const std::string& sprite, bool isRaycastTarget);
+/// A text on `object` itself.
+engine::Text& TextOn(engine::GameObject& object, float fontSize, engine::TextAnchor alignment, engine::Color color);
 /// The scene's own screen canvas named `name` (1920x1080 reference, drawn under the HUD): the one already built in
 /// this scene, or a new one.
 engine::Canvas& SceneCanvas(const std::string& name);

@@ -41,6 +41,7 @@
 #include "game/core/SceneSoundPool.h"
 #include "game/core/Util.h"
 #include "game/scenes/BaseInside.h"
+#include "game/scenes/SceneUi.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,44 +110,15 @@ constexpr const char* kTilesJson = R"({"tiles": [
 ]})";
 constexpr const char* kLandTiles[] = {"Land A", "Land B", "Land C", "Land D"};
 
-engine::GameObject& Child(engine::Transform& parent, const std::string& name)
-{
-    return engine::GameObject::Create(name, &parent);
-}
-
-engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 pivot,
-    engine::Vector2 position, engine::Vector2 size)
-{
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-engine::Image& Picture(engine::GameObject& object, const std::string& sprite, bool isRaycastTarget)
-{
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = isRaycastTarget;
-    image.preserveAspect = true;
-    return image;
-}
-
-engine::Text& Label(engine::GameObject& object, float fontSize, engine::TextAnchor alignment, engine::Color color)
-{
-    auto& text = object.AddComponent<engine::Text>();
-    text.fontSize = fontSize;
-    text.alignment = alignment;
-    text.color = color;
-    return text;
-}
+using SceneUi::AspectPicture;
+using SceneUi::Child;
+using SceneUi::Rect;
+using SceneUi::TextOn;
 
 LocalizeView& LocalLabel(engine::GameObject& object, float fontSize, engine::TextAnchor alignment, engine::Color color,
     std::string_view table, const std::string& key)
 {
-    Label(object, fontSize, alignment, color);
+    TextOn(object, fontSize, alignment, color);
     auto& view = object.AddComponent<LocalizeView>();
     view.LocalizeTextString(std::string(table), key);
     return view;
@@ -158,7 +130,7 @@ engine::Button& PictureButton(engine::Transform& parent, const std::string& name
 {
     engine::GameObject& object = Child(parent, name);
     Rect(object, anchor, pivot, position, size);
-    Picture(object, sprite, true);
+    AspectPicture(object, sprite, true);
     return object.AddComponent<engine::Button>();
 }
 
@@ -168,7 +140,7 @@ engine::Button& LabelButton(engine::Transform& parent, const std::string& name, 
 {
     engine::GameObject& object = Child(parent, name);
     Rect(object, anchor, {0.5f, 0.5f}, position, size);
-    Picture(object, "button_frame", true).preserveAspect = false;
+    AspectPicture(object, "button_frame", true).preserveAspect = false;
     engine::GameObject& label = Child(object.transform(), "Label");
     label.AddComponent<engine::RectTransform>().Stretch();
     LocalLabel(label, 34.0f, engine::TextAnchor::MiddleCenter, engine::Color::white(), Util::uiTable, key);
@@ -177,7 +149,7 @@ engine::Button& LabelButton(engine::Transform& parent, const std::string& name, 
 
 engine::Image& Panel(engine::GameObject& object)
 {
-    auto& image = Picture(object, "panel_frame", true);
+    auto& image = AspectPicture(object, "panel_frame", true);
     image.preserveAspect = false;
     return image;
 }
@@ -413,7 +385,7 @@ void BuildTools(engine::Transform& canvas, MapCursor& cursor, MapManager& manage
 
     engine::GameObject& tool = Child(canvas, "SelectToolImage");
     Rect(tool, corner, corner, {at(0).x, kToolBottom + kToolSize + 14.0f}, {80.0f, 80.0f});
-    manager.selectToolImage = &Picture(tool, atlas.GetSprite("MoveIcon"), false);
+    manager.selectToolImage = &AspectPicture(tool, atlas.GetSprite("MoveIcon"), false);
 }
 
 /// The build lists at the right edge: the tile kinds first (without the roof, which comes with a room), then the
@@ -428,7 +400,7 @@ void BuildLists(engine::Transform& canvas, MapManager& manager, const GameTables
     Bind(open, manager, [](MapManager& m) { m.OpenListMenu(); });
     engine::GameObject& arrow = Child(open.transform(), "OpenArrow");
     manager.openBtnImage = &Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {44.0f, 44.0f});
-    Picture(arrow, "base_arrow", false);
+    AspectPicture(arrow, "base_arrow", false);
 
     engine::GameObject& view = Child(panel.transform(), "ListView");
     engine::RectTransform& viewRect
@@ -445,7 +417,7 @@ void BuildLists(engine::Transform& canvas, MapManager& manager, const GameTables
     Bind(size, manager, [](MapManager& m) { m.ViewSizeControlButton(); });
     engine::GameObject& sizeArrow = Child(size.transform(), "SizeArrow");
     manager.arrowImage = &Rect(sizeArrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {40.0f, 40.0f});
-    Picture(sizeArrow, "base_arrow", false);
+    AspectPicture(sizeArrow, "base_arrow", false);
 
     engine::GameObject& content = Child(view.transform(), "ListContent");
     int entries = 0;
@@ -467,12 +439,12 @@ void BuildLists(engine::Transform& canvas, MapManager& manager, const GameTables
     const auto entry = [&content](const std::string& name) -> engine::GameObject& {
         engine::GameObject& object = Child(content.transform(), name);
         object.AddComponent<engine::RectTransform>().sizeDelta = {kListEntry, kListEntry};
-        auto& frame = Picture(object, "slot_frame", true);
+        auto& frame = AspectPicture(object, "slot_frame", true);
         frame.preserveAspect = false;
         object.AddComponent<engine::Button>();
         engine::GameObject& icon = Child(object.transform(), "Icon");
         Rect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kListEntry - 26.0f, kListEntry - 26.0f});
-        Picture(icon, "", false);
+        AspectPicture(icon, "", false);
         return object;
     };
     for (const MapTileValue& tile : tables.mapTiles) {
@@ -503,14 +475,14 @@ void BuildInfoWindow(engine::Transform& canvas, MapManager& manager)
     manager.listItemImageView = &rect;
     engine::GameObject& picture = Child(window.transform(), "SelectItemImage");
     Rect(picture, {0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, 0.0f}, {170.0f, 170.0f});
-    manager.selectItemImage = &Picture(picture, "", false);
+    manager.selectItemImage = &AspectPicture(picture, "", false);
     engine::GameObject& name = Child(window.transform(), "ItemName");
     Rect(name, {0.0f, 1.0f}, {0.0f, 1.0f}, {214.0f, -22.0f}, {300.0f, 56.0f});
     manager.itemName
         = &LocalLabel(name, 38.0f, engine::TextAnchor::MiddleLeft, engine::Color::white(), Util::mpaItemTable, "Null");
     engine::GameObject& price = Child(window.transform(), "ItemPrice");
     Rect(price, {0.0f, 1.0f}, {0.0f, 1.0f}, {214.0f, -84.0f}, {300.0f, 48.0f});
-    manager.itemPrice = &Label(price, 32.0f, engine::TextAnchor::MiddleLeft, kGold);
+    manager.itemPrice = &TextOn(price, 32.0f, engine::TextAnchor::MiddleLeft, kGold);
     engine::Button& more = PictureButton(window.transform(), "OpenWindowButton", "ui_info_button", {1.0f, 0.0f},
         {1.0f, 0.0f}, {-20.0f, 20.0f}, {64.0f, 64.0f});
     engine::Button& close = PictureButton(
@@ -569,17 +541,17 @@ ItemWindow& BuildItemWindow(engine::Transform& canvas, MapManager& manager, engi
     Panel(plane);
     engine::GameObject& picture = Child(plane.transform(), "ItemImage");
     Rect(picture, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -30.0f}, {160.0f, 160.0f});
-    window.itemImage = &Picture(picture, "", false);
+    window.itemImage = &AspectPicture(picture, "", false);
     engine::GameObject& name = Child(plane.transform(), "ItemName");
     Rect(name, {0.0f, 1.0f}, {0.0f, 1.0f}, {210.0f, -36.0f}, {260.0f, 56.0f});
     window.itemName
         = &LocalLabel(name, 38.0f, engine::TextAnchor::MiddleLeft, engine::Color::white(), Util::mpaItemTable, "Null");
     engine::GameObject& time = Child(plane.transform(), "TimeText");
     Rect(time, {0.0f, 1.0f}, {0.0f, 1.0f}, {210.0f, -100.0f}, {200.0f, 48.0f});
-    window.timeText = &Label(time, 34.0f, engine::TextAnchor::MiddleLeft, kPale);
+    window.timeText = &TextOn(time, 34.0f, engine::TextAnchor::MiddleLeft, kPale);
     engine::GameObject& power = Child(plane.transform(), "PowerIcon");
     Rect(power, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -104.0f}, {56.0f, 56.0f});
-    window.powerIcon = &Picture(power, engine::SpriteAtlas(kAtlas).GetSprite("Power-Out"), false);
+    window.powerIcon = &AspectPicture(power, engine::SpriteAtlas(kAtlas).GetSprite("Power-Out"), false);
     engine::GameObject& info = Child(plane.transform(), "ItemInfo");
     Rect(info, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -210.0f}, {440.0f, 140.0f});
     window.iteminfo = &LocalLabel(info, 28.0f, engine::TextAnchor::UpperLeft, kPale, Util::mapItemInfoTable, "Null");
@@ -589,7 +561,7 @@ ItemWindow& BuildItemWindow(engine::Transform& canvas, MapManager& manager, engi
     Bind(panelButton, window, [](ItemWindow& w) { w.CreatePlaneButton(); });
     engine::GameObject& hiddenIcon = Child(plane.transform(), "ItemIcon");
     Rect(hiddenIcon, {0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 30.0f}, {110.0f, 110.0f});
-    Picture(hiddenIcon, "base_craft_button", false);
+    AspectPicture(hiddenIcon, "base_craft_button", false);
     hiddenIcon.SetActive(false);
     engine::Button& rangeButton = PictureButton(plane.transform(), "RangItem", "base_range_button", {0.0f, 0.0f},
         {0.0f, 0.0f}, {30.0f, 30.0f}, {110.0f, 110.0f});
@@ -621,7 +593,7 @@ void BuildAttention(engine::Transform& canvas, MapManager& manager)
 {
     engine::GameObject& cover = Child(canvas, "AttentionCover");
     cover.AddComponent<engine::RectTransform>().Stretch();
-    Picture(cover, "", true).color = {0.0f, 0.0f, 0.0f, 0.45f};
+    AspectPicture(cover, "", true).color = {0.0f, 0.0f, 0.0f, 0.45f};
     cover.SetActive(false);
     manager.attentionCover = &cover;
 
@@ -660,7 +632,7 @@ void BuildPopup(engine::Camera& camera, MapManager& manager)
     engine::GameObject& picture = Child(popup.transform(), "ItemMenuImage");
     Rect(picture, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {80.0f, 80.0f});
     auto& menu = popup.AddComponent<ItemCreateMenu>();
-    menu.itemImage = &Picture(picture, "", false);
+    menu.itemImage = &AspectPicture(picture, "", false);
     manager.itemMenuObject = &menu;
     engine::Button& ok = LabelButton(
         popup.transform(), "ItemMenuOkButton", "base_place", {0.5f, 0.0f}, {-52.0f, 30.0f}, {96.0f, 44.0f});

@@ -5,8 +5,9 @@
 
 void TitleButtons::Start()
 {
-    ShowPlayState();
     StartMenu* menu = StartMenu::Live();
+    menu_ = menu;
+    ShowPlayState();
     if (menu == nullptr) {
         engine::Log::Error("The title found no start menu; its buttons do nothing");
         return;
@@ -25,7 +26,7 @@ void TitleButtons::ShowPlayState()
 {
     if (playButton) {
         // Disabled until the start-up load has finished, and again once Play has been accepted.
-        const StartMenu* menu = StartMenu::Live();
+        const StartMenu* menu = menu_.Get();
         playButton->interactable = StartMenu::IsStartLoadFinished() && (menu == nullptr || !menu->isPlayStarted());
     }
 }

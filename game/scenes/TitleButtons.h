@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
+class StartMenu;
+
 class TitleButtons : public engine::Component {
 public:
     engine::Ref<engine::Button> playButton;
@@ -17,4 +19,7 @@ protected:
 
 private:
     void ShowPlayState();
+
+    /// The hub's start menu, found once at start.
+    engine::Ref<StartMenu> menu_;
 };
