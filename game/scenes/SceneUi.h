@@ -1,6 +1,6 @@
 #pragma once
-// Small builders of interface parts shared by the scene builders of the stations, the scene buttons and the help
-// window: rectangles, pictures, localised captions, buttons and a scene's own canvas.
+// Small builders of interface parts shared by the scene builders: rectangles, pictures, texts, localised captions,
+// buttons and a scene's own canvas.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
