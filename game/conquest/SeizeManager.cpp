@@ -1,0 +1,3 @@
+#include "game/conquest/SeizeManager.h"
+
+engine::Delegate<std::string()> SeizeManager::lineMat{"SeizeManager.lineMat"};

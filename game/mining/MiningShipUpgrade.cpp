@@ -1,0 +1,3 @@
+#include "game/mining/MiningShipUpgrade.h"
+
+engine::Delegate<void()> MiningShipUpgrade::upgradeItemCheck{"MiningShipUpgrade.upgradeItemCheck"};
