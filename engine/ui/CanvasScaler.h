@@ -24,6 +24,16 @@ public:
 
     /// Pixels per canvas unit on an output of `screenPixels`.
     float ScaleFor(Vector2 screenPixels) const;
+
+private:
+    // The last answer, asked for several times a frame by the layout pass, and what it was worked out from.
+    struct Memo {
+        Vector2 screen{-1.0f, -1.0f};
+        Vector2 reference;
+        float match = 0.0f;
+        float result = 1.0f;
+    };
+    mutable Memo memo_;
 };
 
 } // namespace engine
