@@ -417,9 +417,10 @@ void BuildBankWindow(StarLabManager& manager, PlayerObjectClick& bank)
 
 void BuildHomeButton(engine::Transform& canvas, StarLabManager& manager)
 {
-    // The scene buttons' way home, through the lab, which stops its workers on the way out.
+    // The lab's own way home (its LabHomeButton), in the scene buttons' place and under their name, so that every
+    // scene's way home answers to "HomeButton"; the lab stops its workers on the way out.
     engine::Button& button = SceneUi::PictureButton(
-        "LabHomeButton", canvas, "scene_home_button", {0.0f, 0.0f}, {48.0f, 84.0f}, {136.0f, 136.0f});
+        "HomeButton", canvas, "scene_home_button", {0.0f, 0.0f}, {48.0f, 84.0f}, {136.0f, 136.0f});
     button.onClick.Add([&manager] { manager.BottomButton(0); }, &manager, manager.Life());
     engine::RectTransform& caption
         = SceneUi::Element("Caption", button.transform(), {0.5f, 0.0f}, {0.0f, -44.0f}, {216.0f, 44.0f});

@@ -450,18 +450,21 @@ TEST_F(StarLabTest, TheBankGridFillsFromItsFileAndSkipsSlotsOutsideIt)
     EXPECT_EQ(data().bankInventory.Get(), lab->bankInventory.Get());
 }
 
-TEST(StarLabBankFile, AnUnreadableBankFileIsRecoveredFromItsBackupOrKeptAside)
+TEST(StarLabBankFile, AMissingOrUnreadableBankFileStartsEmptyOrComesBackFromItsBackup)
 {
+    enum class File { Missing, Unreadable, UnreadableWithBackup };
     struct Case {
-        bool hasBackup;
+        File file;
         int rubies;
     };
-    for (const Case c : {Case{true, 4}, Case{false, 0}}) {
-        SCOPED_TRACE(c.hasBackup);
+    for (const Case c : {Case{File::Missing, 0}, Case{File::Unreadable, 0}, Case{File::UnreadableWithBackup, 4}}) {
+        SCOPED_TRACE(static_cast<int>(c.file));
         support::GameHarness game("Boot", 5);
         std::ofstream(game.dataDir() / "database.json") << SavedPlayer();
-        std::ofstream(game.dataDir() / "bank.json") << "{ not json";
-        if (c.hasBackup) {
+        if (c.file != File::Missing) {
+            std::ofstream(game.dataDir() / "bank.json") << "{ not json";
+        }
+        if (c.file == File::UnreadableWithBackup) {
             std::ofstream(game.dataDir() / "bank.json.bak") << Text(Stacks({{"ruby", 0, 4}}));
         }
         ASSERT_TRUE(game.RunUntilLoaded());
@@ -472,10 +475,18 @@ TEST(StarLabBankFile, AnUnreadableBankFileIsRecoveredFromItsBackupOrKeptAside)
             return manager != nullptr && manager->isBankLoaded();
         }));
         EXPECT_EQ(manager->bankInventory->slots[0]->itemCount, c.rubies);
-        if (c.hasBackup) {
-            EXPECT_NE(ReadText(game.dataDir() / "bank.json").find("ruby"), std::string::npos) << "put back in place";
-        } else {
+        EXPECT_EQ(DataManager::Instance().bankInventory.Get(), manager->bankInventory.Get())
+            << "the grid joins the saves";
+        switch (c.file) {
+        case File::Missing:
+            EXPECT_FALSE(fs::exists(game.dataDir() / "bank.json.bad"));
+            break;
+        case File::Unreadable:
             EXPECT_TRUE(fs::exists(game.dataDir() / "bank.json.bad")) << "the unreadable file is kept aside";
+            break;
+        case File::UnreadableWithBackup:
+            EXPECT_NE(ReadText(game.dataDir() / "bank.json").find("ruby"), std::string::npos) << "put back in place";
+            break;
         }
         game.RunFor(1.0);
         EXPECT_FALSE(game.Hub().loadingImage->activeSelf()) << "the lab still fades in";
@@ -528,7 +539,7 @@ TEST_F(StarLabTest, ClosingTheBankWritesTheGridAndTheInventory)
 TEST_F(StarLabTest, TheLabsHomeButtonStopsTheWorkersAndLeavesUnlessAMenuIsOpen)
 {
     Enter();
-    engine::Button& home = Button("LabHomeButton");
+    engine::Button& home = Button("HomeButton");
     hub().isOpenMenu = true;
     const int clicks = recorder->PlayCount("IconClick");
     ASSERT_TRUE(home.Click());
