@@ -26,6 +26,7 @@ void StarUpgradeInfo::OpenDataView()
         hub.topButtons->SetActive(false);
     }
     mainView->gameObject().SetActive(true);
+    isShown_ = true;
 
     if (!listViewSize_) {
         listViewSize_ = mainListView->sizeDelta;
@@ -57,14 +58,31 @@ void StarUpgradeInfo::CloseDataView()
             return;
         }
         self->mainView->gameObject().SetActive(false);
-        if (self->gameSettingIcon) {
-            self->gameSettingIcon->SetActive(true);
-        }
-        GameManager& hub = GameManager::Instance();
-        if (hub.topButtons) {
-            hub.topButtons->SetActive(true);
-        }
+        self->ShowHudButtons();
     });
+}
+
+void StarUpgradeInfo::ShowHudButtons()
+{
+    isShown_ = false;
+    if (gameSettingIcon) {
+        gameSettingIcon->SetActive(true);
+    }
+    if (!GameManager::HasInstance()) {
+        return; // the game is shutting down
+    }
+    GameManager& hub = GameManager::Instance();
+    if (hub.topButtons) {
+        hub.topButtons->SetActive(true);
+    }
+}
+
+void StarUpgradeInfo::OnDestroy()
+{
+    // Nothing closes this window on a scene change, and the HUD outlives the scene.
+    if (isShown_) {
+        ShowHudButtons();
+    }
 }
 
 void StarUpgradeInfo::WeaponUpgradeDataInit()

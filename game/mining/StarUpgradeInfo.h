@@ -40,7 +40,16 @@ public:
     /// Fills the weapon rows, then the power and materials, then the ships.
     void WeaponUpgradeDataInit();
 
+protected:
+    /// A window still open when the scene goes gives the HUD its buttons back.
+    void OnDestroy() override;
+
 private:
+    /// Brings the settings button and the top buttons back.
+    void ShowHudButtons();
+
+    /// From the opening until the close has folded the window away.
+    bool isShown_ = false;
     /// The weapon area's size in the layout, read at the first opening, so every opening sizes from it.
     std::optional<engine::Vector2> listViewSize_;
 };

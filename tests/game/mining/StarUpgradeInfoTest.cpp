@@ -356,3 +356,19 @@ TEST_F(StarUpgradeInfoTest, TappingTheDisplayInTheWorldOpensTheWindow)
     EXPECT_EQ(Row(0).weaponImage->sprite, "NoData");
     EXPECT_EQ(game.log().Count("Fault in"), 0);
 }
+
+TEST_F(StarUpgradeInfoTest, LeavingTheSceneWithTheWindowOpenGivesTheHudItsButtonsBack)
+{
+    GameManager& hub = game.Hub();
+    engine::GameObject* settings = engine::GameObject::Find("SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    display->OpenUI();
+    game.RunFor(0.2); // still unfolding
+    EXPECT_FALSE(hub.topButtons->activeSelf());
+    EXPECT_FALSE(settings->activeSelf());
+    game.LoadScene("NextScene", [](engine::Scene&) {});
+    game.Step(2);
+    EXPECT_TRUE(hub.topButtons->activeSelf());
+    EXPECT_TRUE(settings->activeSelf());
+    EXPECT_EQ(game.log().Count("Fault in"), 0);
+}
