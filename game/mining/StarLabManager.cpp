@@ -76,6 +76,11 @@ void StarLabManager::Start()
             one->StartPosition(ObjectRandomPosition(one->gameObject()));
         }
     }
+    LoadBank().Forget();
+}
+
+void StarLabManager::BuildTower()
+{
     const int level = DataManager::Instance().defenceCount;
     for (int i = 0; i < level; ++i) {
         if (i >= static_cast<int>(nodeGridBase.size())) {
@@ -86,16 +91,17 @@ void StarLabManager::Start()
         }
         CreateBlock(i);
     }
-    LoadBank().Forget();
 }
 
 engine::Task<void> StarLabManager::LoadBank()
 {
     DataManager& data = DataManager::Instance();
-    // The save files' paths and the catalogue are ready once the start-up load has ended.
+    // The save files' paths, the saved level and the catalogue are ready once the start-up load has ended.
     if (!data.isLoadFinished()) {
         co_await engine::WaitUntil([] { return DataManager::Instance().isLoadFinished(); });
     }
+    // The level is known once the save is applied (a lab opened first thing waits for it).
+    BuildTower();
     engine::Task<std::optional<std::vector<BankJsonData>>> loading = data.LoadBankData();
     const std::optional<std::vector<BankJsonData>> entries = co_await std::move(loading);
     if (entries && bankInventory) {

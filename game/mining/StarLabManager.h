@@ -123,6 +123,8 @@ protected:
     void Start() override;
 
 private:
+    /// One block per defence level, from anchor 0 up.
+    void BuildTower();
     /// Puts a block on anchor `index`; an index without an anchor is logged.
     void CreateBlock(int index);
     /// Shows `item` as material `index` and counts it when the player inventory holds one.

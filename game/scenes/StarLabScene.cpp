@@ -48,13 +48,13 @@ namespace {
 constexpr engine::Vector2 kFloorCentre{0.0f, -1.2f};
 constexpr float kFloorHalfWidth = 7.0f;
 constexpr float kFloorHalfHeight = 3.5f;
-constexpr engine::Vector3 kTowerPosition{-5.6f, 2.0f, 0.0f};
+constexpr engine::Vector3 kTowerPosition{-5.6f, 1.4f, 0.0f};
 constexpr engine::Vector2 kTowerSize{2.8f, 4.0f};
 constexpr engine::Vector3 kMachinePosition{4.4f, 1.2f, 0.0f};
 constexpr engine::Vector2 kMachineSize{2.0f, 2.0f};
 constexpr engine::Vector3 kBankPosition{7.8f, 0.6f, 0.0f};
 constexpr engine::Vector2 kBankSize{2.4f, 2.6f};
-constexpr engine::Vector3 kDisplayPosition{-1.8f, 3.1f, 0.0f};
+constexpr engine::Vector3 kDisplayPosition{1.9f, 2.6f, 0.0f};
 constexpr engine::Vector2 kWorkerPlaces[kWorkerCount] = {{-1.5f, -1.0f}, {1.8f, -2.0f}, {0.2f, 0.4f}};
 
 struct Furniture {
@@ -78,7 +78,7 @@ constexpr engine::Vector2 kTowerFace{200.0f, 250.0f};
 constexpr float kBlockWidth = 20.0f;
 constexpr float kBlockHeight = 24.0f;
 constexpr float kBlockGap = 2.0f;
-constexpr float kFaceLift = -0.35f;
+constexpr float kFaceLift = 0.03f;
 constexpr float kRiseSeconds = 1.2f;
 
 // Interface layout, in canvas units of the 1920 x 1080 reference.

@@ -565,3 +565,22 @@ TEST_F(StarLabTest, TheLabsHomeButtonStopsTheWorkersAndLeavesUnlessAMenuIsOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StarLabStart, ALabOpenedFirstThingBuildsTheTowerOfTheLoadedLevel)
+{
+    // Started in the lab, the manager starts before the new player's set-up has given the level.
+    support::GameHarness game("StarLab");
+    StarLabManager* lab = nullptr;
+    ASSERT_TRUE(game.RunUntil([&] {
+        lab = engine::FindObjectOfType<StarLabManager>();
+        return lab != nullptr && lab->isBankLoaded();
+    }));
+    EXPECT_EQ(DataManager::Instance().defenceCount, 10);
+    const auto blocks = std::count_if(lab->nodeGridBase.begin(), lab->nodeGridBase.end(),
+        [](const engine::Transform* anchor) { return anchor->childCount() > 0; });
+    EXPECT_EQ(blocks, 10);
+}
+
+} // namespace
