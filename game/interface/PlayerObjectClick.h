@@ -9,6 +9,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/core/interfaces/IBankView.h"
 #include "game/core/interfaces/IPlayerObject.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class IClickJoin;
 class InvasionControl;
 class StarLabManager;
 
-class PlayerObjectClick : public engine::Component, public IPlayerObject {
+class PlayerObjectClick : public engine::Component, public IPlayerObject, public IBankView {
 public:
     enum class StarlabType : int32_t { BANK = 0, STARSHIP = 1, WARPGATE = 2 };
 
@@ -50,7 +51,7 @@ public:
     /// Opens the bank window beside the player's inventory and takes the menu lock.
     void BankOpen();
     /// Gives the menu lock back, closes the player's inventory (if open) and folds the bank window away.
-    void BankClose();
+    void BankClose() override;
     /// Whether the warp gate's cover wipe is under way.
     bool isWiping() const { return isWiping_; }
 

@@ -24,6 +24,7 @@
 #include "game/scenes/SceneReady.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/StarBaseScene.h"
+#include "game/scenes/StarLabScene.h"
 #include "game/scenes/TitleScene.h"
 
 #include <string>
@@ -154,6 +155,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 TitleScene::Build();
             } else if (scene == Util::MoveScenes::StarBase) {
                 StarBaseScene::Build(tables, camera);
+            } else if (scene == Util::MoveScenes::StarLab) {
+                StarLabScene::Build(camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
             } else {
@@ -169,7 +172,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
-            if (scene != Util::MoveScenes::StarBase) { // the base's map manager lifts it once the map is rebuilt
+            // The base's map manager lifts it once the map is rebuilt, the lab's manager once the bank is filled.
+            if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::StarLab) {
                 engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
             }
         });

@@ -62,9 +62,9 @@ engine::Button& PressButton(engine::GameObject& object, const std::string& sprit
     return object.AddComponent<engine::Button>();
 }
 
-Slot& BuildSlot(engine::Transform& parent, int index)
+Slot& BuildSlot(engine::Transform& parent, const std::string& name)
 {
-    engine::GameObject& cell = Child(parent, fmt::format("Slot{}", index));
+    engine::GameObject& cell = Child(parent, name);
     cell.AddComponent<engine::RectTransform>().sizeDelta = {kCell, kCell};
     AspectPicture(cell, "slot_frame", true);
     auto& button = cell.AddComponent<engine::Button>();
@@ -227,6 +227,8 @@ ItemMenu& BuildItemMenu(engine::Transform& parent)
 
 } // namespace
 
+Slot& BuildCell(engine::Transform& parent, const std::string& name) { return BuildSlot(parent, name); }
+
 void BuildDropDownEntry(engine::GameObject& root)
 {
     root.name = "DropDownItem";
@@ -290,7 +292,7 @@ Parts Build(engine::Transform& canvas, const GameTables& /*tables*/)
     inventory.slotParent = &content;
     inventory.scrollbar = &scrollRect;
     for (int i = 0; i < kSlotCount; ++i) {
-        inventory.slots.emplace_back(&BuildSlot(content.transform(), i));
+        inventory.slots.emplace_back(&BuildSlot(content.transform(), fmt::format("Slot{}", i)));
     }
 
     inventory.itemMenu = &BuildItemMenu(window.transform());

@@ -5,9 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+
 struct GameTables;
 class Inventory;
 class InventoryButton;
+class Slot;
 
 namespace InventoryWindow {
 
@@ -23,6 +26,9 @@ struct Parts {
 
 /// Creates the window, hidden, and the inventory button at the bottom right, both under the HUD canvas.
 Parts Build(engine::Transform& canvas, const GameTables& tables);
+
+/// Builds one grid cell named `name` under `parent`: its frame, icon and count, its tap opening the item pop-up.
+Slot& BuildCell(engine::Transform& parent, const std::string& name);
 
 /// Builds one weapon-list entry of the item pop-up (a DropDownItem with its button and label) on `root`.
 void BuildDropDownEntry(engine::GameObject& root);

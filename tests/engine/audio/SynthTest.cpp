@@ -21,8 +21,8 @@ const std::vector<std::string> kEffectNames = {"MissileExplosion", "ExplosionSam
     "SpaceMenuClose", "RouletteItemGet", "NotifyOpenSound", "IconClick", "Attention", "VulcanGun",
     "EnemyShipLaserSound", "EnemyShipAttackSound", "UpgradeSoundB", "RobotMissileLaunch", "ObjectClickSound"};
 /// Effects that scenes and panels play by name, after the global ones.
-const std::vector<std::string> kSceneEffectNames = {"CraftStart"};
-const std::vector<std::string> kTrackNames = {"battle", "home"};
+const std::vector<std::string> kSceneEffectNames = {"CraftStart", "LabUpgrade"};
+const std::vector<std::string> kTrackNames = {"battle", "home", "lab"};
 
 // The shipped sounds, read once per test program; each clip is rendered when a test first reads it.
 const Synth::Library& Shipped()
@@ -189,7 +189,7 @@ TEST(Synth, EveryShippedClipIsAudibleFiniteAndWithinFullScale)
         EXPECT_LE(peak, 1.0f);
         EXPECT_GE(peak, 0.3f) << "too quiet to be heard over the music";
         EXPECT_GT(Rms(clip, 0, clip.frames()), 0.01);
-        EXPECT_LT(clip.length(), name == "battle" || name == "home" ? 32.0f : 3.0f);
+        EXPECT_LT(clip.length(), name == "battle" || name == "home" || name == "lab" ? 32.0f : 3.0f);
     }
 }
 
@@ -299,7 +299,7 @@ TEST(Synth, TheSamePatchGivesTheSameSamplesAndTheSeedDecidesTheNoise)
         EXPECT_EQ(later->samples(), now->samples()) << patch.name;
     }
     const PatchFile music = ShippedPatches("music.json");
-    ASSERT_EQ(music.clips.size(), 3u);
+    ASSERT_EQ(music.clips.size(), 4u);
     const ClipPatch& home = music.clips[1];
     const auto home1 = Synth::Prepare(home);
     EXPECT_EQ(Synth::Frames(home), home1->frames());

@@ -48,7 +48,11 @@ protected:
         join = &object.AddComponent<CountingJoin>();
         click = &object.AddComponent<PlayerObjectClick>();
         click->type = type;
-        click->starLab = &engine::GameObject::Create("StarLab").AddComponent<StarLabManager>();
+        auto& lab = engine::GameObject::Create("StarLab").AddComponent<StarLabManager>();
+        offer = &engine::GameObject::Create("BankOffer");
+        offer->SetActive(false);
+        lab.bankBuyView = &offer->transform();
+        click->starLab = &lab;
         click->invasionControl = &engine::GameObject::Create("StarMap").AddComponent<InvasionControl>();
         engine::GameObject& canvasObject = engine::GameObject::Create("BankCanvas");
         bankCanvas = &canvasObject.AddComponent<engine::Canvas>();
@@ -78,6 +82,7 @@ protected:
     engine::Canvas* bankCanvas = nullptr;
     engine::GameObject* bankInventory = nullptr;
     engine::GameObject* bankCover = nullptr;
+    engine::GameObject* offer = nullptr; ///< the lab's purchase offer, shown when the bank is offered
     engine::Image* cover = nullptr;
 };
 
@@ -129,7 +134,6 @@ TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
         Build(c.type, c.withCover);
         DataManager::Instance().bankState = c.bankOwned ? PlayerObjectClick::bankOwned : 0;
         hub.isOpenMenu = c.locked;
-        const int offers = game.log().Count("bank's purchase offer");
         const int boxCloses = game.log().Count("information box");
         const int clicks = recorder->PlayCount("ObjectClickSound");
         const int opens = recorder->PlayCount("SpaceMenuOpen");
@@ -143,7 +147,7 @@ TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
         game.RunFor(1.5);
         EXPECT_TRUE(hub.mainCanvas->enabled());
         EXPECT_EQ(join->opened, c.opened);
-        EXPECT_EQ(game.log().Count("bank's purchase offer") - offers, c.offers);
+        EXPECT_EQ(offer->activeSelf() ? 1 : 0, c.offers);
         EXPECT_EQ(bankInventory->activeSelf(), c.bankShown);
         EXPECT_EQ(bankCanvas->enabled(), c.bankShown);
         EXPECT_EQ(recorder->PlayCount("ObjectClickSound") - clicks, c.clickSounds);

@@ -103,6 +103,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         } else if (scene == Util::MoveScenes::StarBase) {
             EXPECT_EQ(title, nullptr) << "the star base has its map, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("MapManager"), nullptr);
+        } else if (scene == Util::MoveScenes::StarLab) {
+            EXPECT_EQ(title, nullptr) << "the star lab has its tower, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("StarLabManager"), nullptr);
         } else if (scene == Util::MoveScenes::Inside) {
             EXPECT_EQ(title, nullptr) << "the interior has its floors, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("InsideSystem"), nullptr);
@@ -117,16 +120,15 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
 
 TEST(HudScenes, APlaceholderTitleFollowsTheSelectedLanguage)
 {
-    support::GameHarness game("StarLab");
+    support::GameHarness game("BattlePlay");
     game.Step(2);
     const auto* title = engine::GameObject::Find("SceneTitle")->GetComponent<engine::TextMesh>();
     struct Case {
         Util::LocalizationSelect locale;
         const char* shown;
     };
-    const Case cases[] = {{Util::LocalizationSelect::Japanese, "スターラボ"},
-        {Util::LocalizationSelect::Korean, "스타 연구소"}, {Util::LocalizationSelect::Spanish, "Laboratorio estelar"},
-        {Util::LocalizationSelect::English, "Star Lab"}};
+    const Case cases[] = {{Util::LocalizationSelect::Japanese, "バトル"}, {Util::LocalizationSelect::Korean, "전투"},
+        {Util::LocalizationSelect::Spanish, "Batalla"}, {Util::LocalizationSelect::English, "Battle"}};
     for (const Case& c : cases) {
         game.Hub().UserLocalization(static_cast<int>(c.locale));
         game.Step();

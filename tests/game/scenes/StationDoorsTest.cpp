@@ -145,7 +145,8 @@ TEST(SceneButtons, EveryReachableSceneButTheTitleAndHomeHasAWayHome)
     support::GameHarness game("MainScene");
     ASSERT_TRUE(game.RunUntilLoaded());
     game.RunFor(1.2);
-    // The star base's home button is its cursor's own (`MapCursor.HomeButton`), which also leaves for home.
+    // The star base's home button is its cursor's own (`MapCursor.HomeButton`), the star lab's its manager's
+    // (`StarLabManager.BottomButton(0)`); both also leave for home.
     struct Case {
         Util::MoveScenes scene;
         bool home;
@@ -156,7 +157,7 @@ TEST(SceneButtons, EveryReachableSceneButTheTitleAndHomeHasAWayHome)
         {Util::MoveScenes::IntroScene, false, false},
         {Util::MoveScenes::StarBase, true, false, false},
         {Util::MoveScenes::MineralSpace, true, false},
-        {Util::MoveScenes::StarLab, true, false},
+        {Util::MoveScenes::StarLab, true, false, false},
         {Util::MoveScenes::Seize, true, true},
         {Util::MoveScenes::BattlePlay, true, false},
         {Util::MoveScenes::MainScene, false, false},
@@ -188,7 +189,8 @@ TEST(SceneButtons, AButtonIsRefusedUnderTheLockAndRestartsMiningWhenLeavingTheMi
     support::GameHarness game("MainScene");
     ASSERT_TRUE(game.RunUntilLoaded());
     const auto sceneIs = [&](const char* name) { return game.scenes().GetActiveScene().name == name; };
-    for (Util::MoveScenes from : {Util::MoveScenes::MineralSpace, Util::MoveScenes::StarLab}) {
+    // The star lab's home button is its manager's, with its own test.
+    for (Util::MoveScenes from : {Util::MoveScenes::MineralSpace}) {
         const std::string name(Util::Name(from));
         SCOPED_TRACE(name);
         ASSERT_TRUE(game.RunUntil([&] { return !game.Hub().isSceneChangeCheck; }));
