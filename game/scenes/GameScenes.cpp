@@ -23,6 +23,7 @@
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/SeizeHub.h"
 #include "game/scenes/StarBaseScene.h"
 #include "game/scenes/TitleScene.h"
 
@@ -137,6 +138,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
     StarBaseScene::RegisterTemplates(tables);
+    SeizeHub::RegisterTables(tables);
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();

@@ -4,11 +4,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+struct GameTables;
+
 namespace SeizeHub {
 
+/// Keeps the loaded modules for the conquest scenes of this run; call once when the scenes are registered.
+void RegisterTables(const GameTables& tables);
+
 /// Builds the forward base ship under `hubGroup` (the hub view's objects) and the module window under `canvas`
-/// (the scene's screen canvas), hidden; fills the hub fields of the `SeizeManager` on `manager` and adds the
-/// window's `TextInfoView` there.
+/// (the scene's screen canvas), hidden; fills the hub fields of the `SeizeManager` on `manager` (adding one when
+/// it has none) and adds the window's `TextInfoView` there. The way back to the home star (`BottomIcon0`) stands
+/// in a canvas of its own under `hubGroup`, so that it shows exactly in the hub view.
 void Build(engine::GameObject& manager, engine::Transform& hubGroup, engine::Transform& canvas);
 
 } // namespace SeizeHub
