@@ -1,7 +1,6 @@
 #include "game/conquest/TextInfoView.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/conquest/SeizeManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
 #include "game/core/Util.h"
@@ -9,8 +8,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-
-void TextInfoView::Start() { seizeManager_ = GetComponent<SeizeManager>(); }
 
 void TextInfoView::TextView(int /*i*/, const DefenseTower& module)
 {

@@ -10,8 +10,6 @@
 
 #include <string>
 
-class SeizeManager;
-
 class TextInfoView : public engine::Component {
 public:
     engine::Ref<engine::Text> starPoint;
@@ -38,10 +36,4 @@ public:
     void PointTextScaleAnimation();
     /// The purchase button's label colour, as a hex code ("FF6A00").
     void UpgradeButtonTextColor(const std::string& hex);
-
-protected:
-    void Start() override;
-
-private:
-    engine::Ref<SeizeManager> seizeManager_;
 };
