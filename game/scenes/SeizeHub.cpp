@@ -275,7 +275,8 @@ void BuildBottomIcons(engine::Transform& hubGroup, SeizeButton& buttons)
 {
     engine::GameObject& object = engine::GameObject::Create("HubCanvas", &hubGroup);
     auto& canvas = object.AddComponent<engine::Canvas>();
-    canvas.sortingOrder = 5;
+    // Under the scene's canvas, so that the module window and its cover lie over the way home.
+    canvas.sortingOrder = 4;
     auto& scaler = object.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
     scaler.matchWidthOrHeight = 0.5f;

@@ -1,0 +1,45 @@
+#include "engine/render/Renderer.h"
+#include "support/ShotImage.h"
+
+#include "../conquest/SeizeHubFixture.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::Pixel;
+using Shot = support::ShotImage;
+
+class SeizeHubShot : public support::SeizeHubTest { };
+
+// The point line's magenta, the module buttons' light-blue frames, the laser module's violet and the close
+// button's red; the home button's blue.
+bool IsLineMagenta(Pixel p) { return p.r > 200 && p.g < 110 && p.b > 180; }
+bool IsFrameBlue(Pixel p) { return p.r > 130 && p.r < 190 && p.g > 200 && p.b > 240; }
+bool IsLaserViolet(Pixel p) { return p.r > 100 && p.r < 145 && p.g < 70 && p.b > 230; }
+bool IsHomeBlue(Pixel p) { return p.r < 110 && p.g > 120 && p.b > 200; }
+bool IsCloseRed(Pixel p) { return p.r > 150 && p.g < 70 && p.b < 90; }
+
+// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3 about the screen's middle (640, 360): module button i
+// stands at x 640 + 834 x 2/3 = 1196, y 360 - 222 x 2/3 = 212 for the laser; the laser's line runs to (900, 377);
+// the selected picture (352 wide at window (-660, 110)) covers x 083..317, y 170..403; the close button is at
+// (1227, 67). The way home, at the lower left of the hub view, lies under the open window.
+TEST_F(SeizeHubShot, OpenWindowShowsTheModulesTheLineAndTheChosenModule)
+{
+    OpenWindow();
+    game.Hub().goldAmount = 50000;
+    Select(0);
+    const auto png = game.dataDir() / "module-window.png";
+    ASSERT_TRUE(engine::Renderer::Current().Screenshot(png, 1280, 720));
+    const Shot shot(png);
+    ASSERT_TRUE(shot.loaded());
+    for (const int y : {212, 311, 411, 509}) {
+        SCOPED_TRACE(y);
+        EXPECT_GT(shot.Count(1146, y - 46, 1246, y + 46, IsFrameBlue), 100) << "a module button's frame";
+    }
+    EXPECT_GT(shot.Count(950, 250, 1150, 360, IsLineMagenta), 60) << "the laser's point line";
+    EXPECT_GT(shot.Count(90, 175, 310, 400, IsLaserViolet), 1200) << "the laser module, large";
+    EXPECT_GT(shot.Count(1200, 40, 1255, 95, IsCloseRed), 600) << "the close button";
+    EXPECT_LT(shot.Count(30, 600, 120, 690, IsHomeBlue), 50) << "the home button is covered";
+}
+
+} // namespace
