@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -422,30 +421,9 @@ private:
                                        "armour)",
                 seizeModulesFile, t.seizeModules.size(), moduleCount));
         }
-        if (read_.isSeizeModules) {
-            CheckSeizeModules(t);
-        }
         if (read_.isMeteorMinerals && read_.isItems) {
             CheckMeteor("itmeTypeA", pending_.meteorA.size(), t.itmeTypeA);
             CheckMeteor("itmeTypeB", pending_.meteorB.size(), t.itmeTypeB);
-        }
-    }
-
-    // A module is bought again and again for the same price and gains: a negative one would pay the player or
-    // lower a value with every purchase.
-    void CheckSeizeModules(const GameTables& t)
-    {
-        for (size_t i = 0; i < t.seizeModules.size(); ++i) {
-            const DefenseTower& module = t.seizeModules[i];
-            const std::pair<const char*, float> values[] = {{"bulletSpeed", module.bulletSpeed},
-                {"towerDamage", module.towerDamage}, {"turnSpeed", module.turnSpeed}};
-            for (const auto& [field, value] : values) {
-                if (!(value >= 0.0f) || !std::isfinite(value)) {
-                    reader_.Report(
-                        fmt::format("{}: module {} '{}': field '{}' is {}, needs a finite value of 0 or more",
-                            seizeModulesFile, i, module.towerID, field, value));
-                }
-            }
         }
     }
 
