@@ -17,6 +17,7 @@ bool IsLineMagenta(Pixel p) { return p.r > 200 && p.g < 110 && p.b > 180; }
 bool IsFrameBlue(Pixel p) { return p.r > 130 && p.r < 190 && p.g > 200 && p.b > 240; }
 bool IsLaserViolet(Pixel p) { return p.r > 100 && p.r < 145 && p.g < 70 && p.b > 230; }
 bool IsHomeBlue(Pixel p) { return p.r < 110 && p.g > 120 && p.b > 200; }
+bool IsHullBlue(Pixel p) { return p.r > 50 && p.r < 140 && p.g > 70 && p.g < 170 && p.b > 120 && p.b < 230; }
 bool IsCloseRed(Pixel p) { return p.r > 150 && p.g < 70 && p.b < 90; }
 
 // At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3 about the screen's middle (640, 360): module button i
@@ -40,6 +41,20 @@ TEST_F(SeizeHubShot, OpenWindowShowsTheModulesTheLineAndTheChosenModule)
     EXPECT_GT(shot.Count(90, 175, 310, 400, IsLaserViolet), 1200) << "the laser module, large";
     EXPECT_GT(shot.Count(1200, 40, 1255, 95, IsCloseRed), 600) << "the close button";
     EXPECT_LT(shot.Count(30, 600, 120, 690, IsHomeBlue), 50) << "the home button is covered";
+}
+
+// The hub view with the window closed: the ship's hull (5.2 x 3 units at (5.4, 5.6), so about x 227..573,
+// y 220..420 with the camera at (9, 5)) and the way home at the lower left.
+TEST_F(SeizeHubShot, HubViewShowsTheShipAndTheWayHome)
+{
+    Load();
+    game.RunFor(0.6);
+    const auto png = game.dataDir() / "hub-view.png";
+    ASSERT_TRUE(engine::Renderer::Current().Screenshot(png, 1280, 720));
+    const Shot shot(png);
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_GT(shot.Count(227, 220, 573, 420, IsHullBlue), 8000) << "the ship's hull";
+    EXPECT_GT(shot.Count(30, 600, 120, 690, IsHomeBlue), 1500) << "the home button";
 }
 
 } // namespace
