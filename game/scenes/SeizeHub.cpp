@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/CanvasScaler.h"
 #include "game/conquest/ForwardBaseShip.h"
 #include "game/conquest/SeizeButton.h"
 #include "game/conquest/SeizeManager.h"
@@ -270,21 +269,12 @@ engine::GameObject& BuildWindow(
     return window.gameObject();
 }
 
-// The way back to the home star, in its own canvas under the hub view so that it goes with the view.
-void BuildBottomIcons(engine::Transform& hubGroup, SeizeButton& buttons)
+// The way back to the home star, at the lower left of the hub view; built before the window and its cover, so that
+// they lie over it.
+engine::Button& BuildBottomIcon(engine::Transform& canvas)
 {
-    engine::GameObject& object = engine::GameObject::Create("HubCanvas", &hubGroup);
-    auto& canvas = object.AddComponent<engine::Canvas>();
-    // Under the scene's canvas, so that the module window and its cover lie over the way home.
-    canvas.sortingOrder = 4;
-    auto& scaler = object.AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-    scaler.matchWidthOrHeight = 0.5f;
-    object.AddComponent<engine::RectTransform>();
-    engine::Button& home = SceneUi::PictureButton(
-        "BottomIcon0", object.transform(), "scene_home_button", {0.0f, 0.0f}, {40.0f, 40.0f}, {150.0f, 150.0f});
-    Bind(
-        home, [&buttons] { buttons.BottomIcon(0); }, buttons);
+    return SceneUi::PictureButton(
+        "BottomIcon0", canvas, "scene_home_button", {0.0f, 0.0f}, {40.0f, 40.0f}, {150.0f, 150.0f});
 }
 
 } // namespace
@@ -307,6 +297,7 @@ void Build(engine::GameObject& manager, engine::Transform& hubGroup, engine::Tra
     auto& texts = manager.AddComponent<TextInfoView>();
     ForwardBaseShip& ship = BuildShip(hubGroup);
     ship.seizeManager = &seize;
+    engine::Button& home = BuildBottomIcon(canvas);
 
     // The cover stands behind the window and catches every tap on the world while the window is open.
     engine::RectTransform& cover = Element("ModuleCover", canvas, centre, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -317,7 +308,9 @@ void Build(engine::GameObject& manager, engine::Transform& hubGroup, engine::Tra
 
     engine::GameObject& window = BuildWindow(canvas, seize, texts, ship);
     ship.uiMain = &window;
-    BuildBottomIcons(hubGroup, *window.GetComponent<SeizeButton>());
+    auto& buttons = *window.GetComponent<SeizeButton>();
+    Bind(
+        home, [&buttons] { buttons.BottomIcon(0); }, buttons);
 }
 
 } // namespace SeizeHub

@@ -51,7 +51,8 @@ protected:
             cameraObject.tag = "MainCamera";
             cameraObject.transform().localPosition = {9.0f, 5.0f, -10.0f};
             cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.4f;
-            engine::GameObject& canvasObject = engine::GameObject::Create("SeizeCanvas");
+            engine::GameObject& hubGroup = engine::GameObject::Create("HubGroup");
+            engine::GameObject& canvasObject = engine::GameObject::Create("HubCanvas", &hubGroup.transform());
             canvasObject.AddComponent<engine::Canvas>().sortingOrder = 5;
             auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
             scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
@@ -63,7 +64,6 @@ protected:
             objects.gameObjectPool = {{"tap marker", std::string(GameScenes::tapMarkerTemplate), 2}};
             objects.gamePoolParent = &poolObject.transform();
             objects.effectPoolParent = &poolObject.transform();
-            engine::GameObject& hubGroup = engine::GameObject::Create("HubGroup");
             engine::GameObject& managerObject = engine::GameObject::Create("SeizeManager");
             managerObject.AddComponent<InvasionPanel>();
             manager = &managerObject.AddComponent<SeizeManager>();
