@@ -331,6 +331,32 @@ TEST_F(SeizeHubTest, HintsShowFourSecondsAndARestartDuringTheCloseOpensAgain)
     EXPECT_TRUE(box.activeSelf()) << "the new hint runs its own 4 s";
 }
 
+TEST_F(SeizeHubTest, ViewsLeftDuringAToggleOrAHintDoNotLockTheWindowOrReopenTheBubble)
+{
+    OpenWindow();
+    auto* buttons = ship->uiMain->GetComponent<SeizeButton>();
+    buttons->HintIconButton(0);
+    game.RunFor(0.5);
+    ASSERT_TRUE(buttons->hintBox->activeSelf());
+    ship->CloseButton();
+    game.RunFor(0.1);
+    engine::GameObject& hubGroup = *engine::GameObject::Find("HubGroup");
+    hubGroup.SetActive(false); // the warp gate switched to the star map mid-close
+    game.Step();
+    EXPECT_FALSE(ship->isDoubleClick);
+    EXPECT_FALSE(ship->uiMain->activeSelf());
+    EXPECT_FALSE(ship->coverImage->activeSelf());
+    EXPECT_TRUE(manager->isFirstCheck) << "the close still reset the hub";
+
+    hubGroup.SetActive(true);
+    game.Step();
+    ship->OpenUI();
+    game.RunFor(0.4);
+    EXPECT_TRUE(ship->uiMain->activeSelf());
+    EXPECT_FLOAT_EQ(ship->uiMain->transform().localScale.x, 1.0f);
+    EXPECT_FALSE(buttons->hintBox->activeSelf()) << "the hint went with the window";
+}
+
 TEST_F(SeizeHubTest, BottomIconZeroGoesHomeAndOthersDoNothing)
 {
     Load();
