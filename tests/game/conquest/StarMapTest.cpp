@@ -143,6 +143,13 @@ TEST_F(StarMapTest, AStarShowsForCameraHeightsFromSixBelowToElevenAbove)
         EXPECT_FLOAT_EQ(star.y, c.cameraY);
     }
     EXPECT_TRUE(engine::GameObject::Find("Line 0") != nullptr) << "the lines stay";
+
+    // Once the map camera's control goes, the stars no longer follow the camera.
+    control->SetEnabled(false);
+    EXPECT_TRUE(InvasionControl::moveYvalue.IsEmpty());
+    camera.localPosition = {100.0f, 30.0f, -10.0f};
+    InvasionControl::CameraYvalue();
+    EXPECT_TRUE(star.startImage->enabled());
 }
 
 TEST_F(StarMapTest, HeldDragsStopAtTheMapsEdgesAndNeverStartOverTheInterface)
