@@ -24,6 +24,7 @@
 #include "game/scenes/SceneReady.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/SeizeHub.h"
+#include "game/scenes/SeizeScene.h"
 #include "game/scenes/StarBaseScene.h"
 #include "game/scenes/TitleScene.h"
 
@@ -156,6 +157,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 TitleScene::Build();
             } else if (scene == Util::MoveScenes::StarBase) {
                 StarBaseScene::Build(tables, camera);
+            } else if (scene == Util::MoveScenes::Seize) {
+                SeizeScene::Build(tables, camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
             } else {
