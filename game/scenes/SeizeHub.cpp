@@ -33,11 +33,13 @@ struct ModuleTable {
 
 const std::string ui(Util::uiTable);
 constexpr engine::Vector2 centre{0.5f, 0.5f};
-constexpr engine::Vector2 windowSize{1900.0f, 1000.0f};
+// The window sits between the HUD's top bar and its bottom buttons, which draw over the scene's canvas.
+constexpr engine::Vector2 windowSize{1900.0f, 780.0f};
+constexpr engine::Vector2 windowPosition{0.0f, -40.0f};
 constexpr engine::Vector2 moduleButtonSize{140.0f, 130.0f};
 constexpr engine::Vector2 modulePictureSize{104.0f, 104.0f};
-constexpr engine::Vector2 imagePointPosition{-660.0f, 110.0f};
-constexpr engine::Vector2 moveImageRest{-660.0f, -440.0f};
+constexpr engine::Vector2 imagePointPosition{-660.0f, 60.0f};
+constexpr engine::Vector2 moveImageRest{-660.0f, -300.0f};
 constexpr engine::Vector3 shipPosition{5.4f, 5.6f, 0.0f};
 constexpr engine::Vector2 shipSize{5.2f, 3.0f};
 constexpr engine::Color titleColor{0.75f, 0.93f, 1.0f, 1.0f};
@@ -205,7 +207,7 @@ void BuildDetails(engine::Transform& window, SeizeManager& manager, TextInfoView
 void BuildPurchase(engine::Transform& window, SeizeManager& manager, TextInfoView& texts)
 {
     engine::Button& button = SceneUi::PictureButton(
-        "UpgradeButton", window, "module_upgrade_button", centre, {-420.0f, -360.0f}, {420.0f, 120.0f});
+        "UpgradeButton", window, "module_upgrade_button", centre, {-420.0f, -310.0f}, {420.0f, 120.0f});
     button.interactable = false;
     manager.upgradeBtn = &button;
     manager.upgradeBtnImage = button.gameObject().GetComponent<engine::Image>();
@@ -220,17 +222,17 @@ void BuildPurchase(engine::Transform& window, SeizeManager& manager, TextInfoVie
 engine::GameObject& BuildWindow(
     engine::Transform& canvas, SeizeManager& manager, TextInfoView& texts, ForwardBaseShip& ship)
 {
-    engine::RectTransform& window = Element("ModuleWindow", canvas, centre, {0.0f, 0.0f}, windowSize);
+    engine::RectTransform& window = Element("ModuleWindow", canvas, centre, windowPosition, windowSize);
     Picture(window, "module_window", true);
     engine::Transform& w = window.transform();
     auto& buttons = window.gameObject().AddComponent<SeizeButton>();
 
-    Caption(w, "WindowTitle", {0.0f, 445.0f}, {900.0f, 70.0f}, 48.0f, "module_window_title",
+    Caption(w, "WindowTitle", {120.0f, 330.0f}, {900.0f, 70.0f}, 44.0f, "module_window_title",
         engine::TextAnchor::MiddleCenter)
         .color
         = titleColor;
     texts.starPoint
-        = &ValueText(w, "StarPoint", {-560.0f, 360.0f}, {640.0f, 70.0f}, 40.0f, engine::TextAnchor::MiddleLeft);
+        = &ValueText(w, "StarPoint", {-560.0f, 330.0f}, {640.0f, 70.0f}, 40.0f, engine::TextAnchor::MiddleLeft);
     texts.starPoint->color = engine::Color::white();
 
     engine::RectTransform& point = Element("ImagePoint", w, centre, imagePointPosition, {352.0f, 352.0f});
@@ -260,7 +262,7 @@ engine::GameObject& BuildWindow(
     manager.moveImage = flight.gameObject().GetComponent<engine::Image>();
 
     engine::Button& close = SceneUi::PictureButton(
-        "ModuleCloseButton", w, "module_close_button", centre, {880.0f, 440.0f}, {96.0f, 96.0f});
+        "ModuleCloseButton", w, "module_close_button", centre, {870.0f, 330.0f}, {88.0f, 88.0f});
     Bind(
         close, [&ship] { ship.CloseButton(); }, ship);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/conquest/ForwardBaseShip.h"
+#include "game/conquest/InvasionControl.h"
 #include "game/conquest/InvasionPanel.h"
 #include "game/conquest/SeizeManager.h"
 #include "game/conquest/TextInfoView.h"
@@ -52,6 +53,7 @@ protected:
             cameraObject.transform().localPosition = {9.0f, 5.0f, -10.0f};
             cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.4f;
             engine::GameObject& hubGroup = engine::GameObject::Create("HubGroup");
+            hubView = &hubGroup;
             engine::GameObject& canvasObject = engine::GameObject::Create("HubCanvas", &hubGroup.transform());
             canvasObject.AddComponent<engine::Canvas>().sortingOrder = 5;
             auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
@@ -64,8 +66,15 @@ protected:
             objects.gameObjectPool = {{"tap marker", std::string(GameScenes::tapMarkerTemplate), 2}};
             objects.gamePoolParent = &poolObject.transform();
             objects.effectPoolParent = &poolObject.transform();
+            // The star map's view, empty but for its camera control and its bottom icon.
+            engine::GameObject& mapGroup = engine::GameObject::Create("MapGroup");
+            mapGroup.SetActive(false);
+            mapView = &mapGroup;
             engine::GameObject& managerObject = engine::GameObject::Create("SeizeManager");
-            managerObject.AddComponent<InvasionPanel>();
+            auto& panel = managerObject.AddComponent<InvasionPanel>();
+            panel.starGroup = {&hubGroup, &mapGroup};
+            panel.invasionControl = &engine::GameObject::Create("InvasionControl").AddComponent<InvasionControl>();
+            panel.bottomMoveIcon = &engine::GameObject::Create("BottomMoveIcon", &mapGroup.transform());
             manager = &managerObject.AddComponent<SeizeManager>();
             auto& pool = managerObject.AddComponent<SceneSoundPool>();
             pool.bgSounds.push_back({"seize", engine::Audio::Current().Clip("battle"), {}, true});
@@ -103,6 +112,8 @@ protected:
     SeizeManager* manager = nullptr;
     TextInfoView* texts = nullptr;
     ForwardBaseShip* ship = nullptr;
+    engine::GameObject* hubView = nullptr;
+    engine::GameObject* mapView = nullptr;
 };
 
 } // namespace support

@@ -340,7 +340,7 @@ TEST_F(SeizeHubTest, ViewsLeftDuringAToggleOrAHintDoNotLockTheWindowOrReopenTheB
     ASSERT_TRUE(buttons->hintBox->activeSelf());
     ship->CloseButton();
     game.RunFor(0.1);
-    engine::GameObject& hubGroup = *engine::GameObject::Find("HubGroup");
+    engine::GameObject& hubGroup = *hubView;
     hubGroup.SetActive(false); // the warp gate switched to the star map mid-close
     game.Step();
     EXPECT_FALSE(ship->isDoubleClick);
@@ -371,7 +371,7 @@ TEST_F(SeizeHubTest, BottomIconZeroGoesHomeAndOthersDoNothing)
     EXPECT_TRUE(game.RunUntil([&] { return game.scenes().GetActiveScene().name == "MainScene"; }));
 }
 
-TEST_F(SeizeHubTest, StartWaitsHalfASecondOfRealTimeThenPlaysTheMusicAndResetsTheButton)
+TEST_F(SeizeHubTest, StartWaitsHalfASecondOfRealTimeThenPlaysTheMusicResetsTheButtonAndFades)
 {
     DataManager::Instance().isBattleMode = false;
     game.clock().timeScale = 2.0f;
@@ -380,6 +380,7 @@ TEST_F(SeizeHubTest, StartWaitsHalfASecondOfRealTimeThenPlaysTheMusicAndResetsTh
     EXPECT_FALSE(manager->upgradeBtnImage->color.a < 0.9f) << "not yet reset";
     game.RunFor(0.4);
     EXPECT_FALSE(recorder->Played("battle")) << "0.8 s of game time, but only 0.4 s of real time";
+    EXPECT_TRUE(game.Hub().loadingImage->activeSelf());
     game.RunFor(0.14);
     EXPECT_TRUE(recorder->IsClipPlaying("battle"));
     EXPECT_FALSE(manager->upgradeBtn->interactable);
@@ -387,18 +388,25 @@ TEST_F(SeizeHubTest, StartWaitsHalfASecondOfRealTimeThenPlaysTheMusicAndResetsTh
     EXPECT_TRUE(SameColor(texts->upgradeBtnText->color, GeneralMethod::ColorHEX("9F8675")));
     game.clock().timeScale = 1.0f;
     EXPECT_TRUE(game.RunUntil([&] { return !game.Hub().loadingImage->activeSelf(); }, 2.0)) << "FadeIn";
-    EXPECT_EQ(game.log().Count("InvasionPanel"), 0);
+    EXPECT_TRUE(hubView->activeSelf()) << "the hub view";
+    EXPECT_EQ(game.Hub().mainCamera->transform().localPosition, (engine::Vector3{9.0f, 5.0f, -10.0f}));
 }
 
-TEST_F(SeizeHubTest, StartAfterABattleReopensTheStarMapInsteadOfFading)
+TEST_F(SeizeHubTest, StartAfterABattleReopensTheStarMapOnTheFoughtStar)
 {
-    DataManager::Instance().isBattleMode = true;
+    DataManager& data = DataManager::Instance();
+    data.isBattleMode = true;
+    data.starPos = {104.5f, 7.0f, -10.0f};
     game.Hub().loadingImage->SetActive(true);
     Load();
-    game.RunFor(0.6);
-    EXPECT_EQ(game.log().Count("open true"), 1) << "OpenInvasion(true) on the manager's object";
-    game.RunFor(1.5);
-    EXPECT_TRUE(game.Hub().loadingImage->activeSelf()) << "the star map fades the screen once it is on the star";
+    game.RunFor(0.4);
+    EXPECT_TRUE(hubView->activeSelf()) << "nothing before the wait is over";
+    game.RunFor(0.2);
+    EXPECT_FALSE(hubView->activeSelf());
+    EXPECT_TRUE(mapView->activeSelf());
+    EXPECT_EQ(game.Hub().mainCamera->transform().localPosition, data.starPos);
+    EXPECT_FALSE(data.isBattleMode);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Hub().loadingImage->activeSelf(); }, 2.0));
 }
 
 TEST_F(SeizeHubTest, TheLineMaterialIsHandedOutWhileAManagerIsEnabled)

@@ -20,10 +20,11 @@ bool IsHomeBlue(Pixel p) { return p.r < 110 && p.g > 120 && p.b > 200; }
 bool IsHullBlue(Pixel p) { return p.r > 50 && p.r < 140 && p.g > 70 && p.g < 170 && p.b > 120 && p.b < 230; }
 bool IsCloseRed(Pixel p) { return p.r > 150 && p.g < 70 && p.b < 90; }
 
-// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3 about the screen's middle (640, 360): module button i
-// stands at x 640 + 834 x 2/3 = 1196, y 360 - 222 x 2/3 = 212 for the laser; the laser's line runs to (900, 377);
-// the selected picture (352 wide at window (-660, 110)) covers x 083..317, y 170..403; the close button is at
-// (1227, 67). The way home, at the lower left of the hub view, lies under the open window.
+// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3 about the screen's middle (640, 360), and the window's
+// centre stands 40 below it: module button i stands at x 640 + 834 x 2/3 = 1196, y 360 - (222 - 40) x 2/3 = 239 for
+// the laser; the laser's line runs from there to (900, 404); the selected picture (352 wide at window (-660, 60))
+// covers x 083..317, y 230..465; the close button is at (1220, 167). The way home, at the lower left of the hub
+// view, lies under the open window.
 TEST_F(SeizeHubShot, OpenWindowShowsTheModulesTheLineAndTheChosenModule)
 {
     OpenWindow();
@@ -33,13 +34,13 @@ TEST_F(SeizeHubShot, OpenWindowShowsTheModulesTheLineAndTheChosenModule)
     ASSERT_TRUE(engine::Renderer::Current().Screenshot(png, 1280, 720));
     const Shot shot(png);
     ASSERT_TRUE(shot.loaded());
-    for (const int y : {212, 311, 411, 509}) {
+    for (const int y : {239, 338, 438, 536}) {
         SCOPED_TRACE(y);
         EXPECT_GT(shot.Count(1146, y - 46, 1246, y + 46, IsFrameBlue), 100) << "a module button's frame";
     }
-    EXPECT_GT(shot.Count(950, 250, 1150, 360, IsLineMagenta), 60) << "the laser's point line";
-    EXPECT_GT(shot.Count(90, 175, 310, 400, IsLaserViolet), 1200) << "the laser module, large";
-    EXPECT_GT(shot.Count(1200, 40, 1255, 95, IsCloseRed), 600) << "the close button";
+    EXPECT_GT(shot.Count(950, 270, 1150, 380, IsLineMagenta), 60) << "the laser's point line";
+    EXPECT_GT(shot.Count(90, 235, 310, 460, IsLaserViolet), 1200) << "the laser module, large";
+    EXPECT_GT(shot.Count(1195, 142, 1245, 192, IsCloseRed), 500) << "the close button";
     EXPECT_LT(shot.Count(30, 600, 120, 690, IsHomeBlue), 50) << "the home button is covered";
 }
 
