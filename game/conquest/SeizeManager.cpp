@@ -19,7 +19,6 @@ engine::Delegate<std::string()> SeizeManager::lineMat{"SeizeManager.lineMat"};
 
 namespace {
 
-constexpr float startWaitSeconds = 0.5f;
 const engine::Color resetButtonColor{0.5f, 0.5f, 0.5f, 0.5f};
 constexpr const char* disabledLabel = "9F8675";
 constexpr const char* disabledImage = "8C8C8C80";

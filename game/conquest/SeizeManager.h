@@ -85,6 +85,8 @@ public:
         {{{834.0f, -76.0f}, {465.0f, 66.0f}}},
         {{{834.0f, -223.0f}, {487.0f, -55.0f}}},
     }};
+    /// Real seconds the scene start waits before its music.
+    static constexpr float startWaitSeconds = 0.5f;
     static constexpr float poseWaitSeconds = 1.0f;
     static constexpr float sameBottomWaitSeconds = 0.2f;
     static constexpr float flightSeconds = 0.5f;
