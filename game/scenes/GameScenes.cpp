@@ -174,9 +174,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
-            // The base's map manager lifts it once the map is rebuilt, the conquest scene's manager once it has its
-            // camera (and, after a battle, once the camera is back on the star).
-            if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::Seize) {
+            if (scene != Util::MoveScenes::StarBase) { // the base's map manager lifts it once the map is rebuilt
                 engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
             }
         });

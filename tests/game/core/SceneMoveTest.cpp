@@ -1,5 +1,4 @@
 #include "engine/ui/Image.h"
-#include "game/conquest/SeizeManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
 #include "support/GameHarness.h"
@@ -81,12 +80,6 @@ TEST_F(SceneMoveTest, EverySceneLiftsTheLoadingScreenSoonAfterItLoads)
         game.Step(2); // loaded, and its objects have started
         ASSERT_EQ(game.scenes().GetActiveScene().name, name);
         EXPECT_TRUE(hub.loadingImage->activeSelf());
-        if (scene == Util::MoveScenes::Seize) {
-            // The conquest scene's manager fades in after its start wait, once the hub has its camera.
-            game.RunFor(SeizeManager::startWaitSeconds);
-            ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(hub.mainCamera); }, 2.0));
-            EXPECT_TRUE(hub.loadingImage->activeSelf());
-        }
         game.RunFor(0.16);
         EXPECT_FLOAT_EQ(hub.fadeInOutImage[1]->color.a, 1.0f) << "nothing fades during the first 0.2 s";
         game.RunFor(0.3);
