@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/conquest/InvasionControl.h"
+#include "game/conquest/StarUiBox.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/interfaces/IClickJoin.h"
@@ -53,7 +54,10 @@ protected:
         offer->SetActive(false);
         lab.bankBuyView = &offer->transform();
         click->starLab = &lab;
-        click->invasionControl = &engine::GameObject::Create("StarMap").AddComponent<InvasionControl>();
+        auto& control = engine::GameObject::Create("StarMap").AddComponent<InvasionControl>();
+        starBox = &engine::GameObject::Create("StarBox").AddComponent<StarUiBox>();
+        control.uiBox = starBox;
+        click->invasionControl = &control;
         engine::GameObject& canvasObject = engine::GameObject::Create("BankCanvas");
         bankCanvas = &canvasObject.AddComponent<engine::Canvas>();
         bankCanvas->SetEnabled(false);
@@ -84,6 +88,8 @@ protected:
     engine::GameObject* bankCover = nullptr;
     engine::GameObject* offer = nullptr; ///< the lab's purchase offer, shown when the bank is offered
     engine::Image* cover = nullptr;
+    // Shown when the tap comes: the wipe closes it.
+    StarUiBox* starBox = nullptr;
 };
 
 TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
@@ -134,7 +140,6 @@ TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
         Build(c.type, c.withCover);
         DataManager::Instance().bankState = c.bankOwned ? PlayerObjectClick::bankOwned : 0;
         hub.isOpenMenu = c.locked;
-        const int boxCloses = game.log().Count("information box");
         const int clicks = recorder->PlayCount("ObjectClickSound");
         const int opens = recorder->PlayCount("SpaceMenuOpen");
 
@@ -152,7 +157,7 @@ TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
         EXPECT_EQ(bankCanvas->enabled(), c.bankShown);
         EXPECT_EQ(recorder->PlayCount("ObjectClickSound") - clicks, c.clickSounds);
         EXPECT_EQ(recorder->PlayCount("SpaceMenuOpen") - opens, c.openSounds);
-        EXPECT_EQ(game.log().Count("information box") - boxCloses, c.wiped ? 1 : 0);
+        EXPECT_EQ(!starBox->IsShown(), c.wiped) << "the star map's box closes before the wipe";
         if (c.withCover) {
             EXPECT_FALSE(cover->gameObject().activeSelf());
             EXPECT_FLOAT_EQ(cover->fillAmount, 1.0f);

@@ -106,6 +106,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         } else if (scene == Util::MoveScenes::StarLab) {
             EXPECT_EQ(title, nullptr) << "the star lab has its tower, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("StarLabManager"), nullptr);
+        } else if (scene == Util::MoveScenes::Seize) {
+            EXPECT_EQ(title, nullptr) << "the conquest scene has its hub and star map, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("WarpGate"), nullptr);
         } else if (scene == Util::MoveScenes::Inside) {
             EXPECT_EQ(title, nullptr) << "the interior has its floors, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("InsideSystem"), nullptr);

@@ -158,7 +158,7 @@ TEST(SceneButtons, EveryReachableSceneButTheTitleAndHomeHasAWayHome)
         {Util::MoveScenes::StarBase, true, false, false},
         {Util::MoveScenes::MineralSpace, true, false},
         {Util::MoveScenes::StarLab, true, false, false},
-        {Util::MoveScenes::Seize, true, true},
+        {Util::MoveScenes::Seize, false, false},
         {Util::MoveScenes::BattlePlay, true, false},
         {Util::MoveScenes::MainScene, false, false},
     };
