@@ -28,7 +28,8 @@ const GameTables* tables_ = nullptr;
 
 constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 constexpr engine::Vector2 kCardSize{560.0f, 170.0f};
-constexpr engine::Vector2 kWindowSize{1240.0f, 860.0f};
+constexpr engine::Vector2 kWindowSize{1240.0f, 700.0f};
+constexpr engine::Vector2 kContentSize{1240.0f, 860.0f};
 constexpr engine::Color kCoverColor{0.01f, 0.02f, 0.06f, 0.7f};
 constexpr engine::Color kMaterialCoverColor{0.02f, 0.03f, 0.08f, 0.72f};
 constexpr engine::Color kTitleColor{0.85f, 0.95f, 1.0f, 1.0f};
@@ -36,8 +37,8 @@ constexpr engine::Color kValueColor{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr engine::Color kCaptionColor{0.55f, 0.75f, 0.95f, 1.0f};
 constexpr engine::Color kBubbleTextColor{0.08f, 0.12f, 0.25f, 1.0f};
 
-/// The detector's row stands this far below the engine's; the pop-up and bubble positions follow the same step.
-constexpr float kRowStep = 295.0f;
+/// The window's parts are placed from the centre of its content, which stands this far below the window's centre.
+constexpr float kContentDrop = 95.0f;
 /// The x of the three material images: the pop-up opens right above each.
 constexpr std::array<float, 3> kMaterialX{135.0f, 240.0f, 340.0f};
 constexpr float kMaterialSize = 90.0f;
@@ -101,33 +102,46 @@ struct TrackRow {
     engine::Image* bar = nullptr;
 };
 
-/// One track's row: the upgraded part's picture, the caption with its help button, the level bar and badge, the
-/// three materials and the upgrade button. `y` is the row's offset from the engine's row.
-TrackRow BuildTrack(MiningShipUpgrade& upgrade, engine::Transform& window, bool isEngine)
+/// Heights of one track's parts in the window's content. The material pop-up's fixed positions (y 225 and -70) stand
+/// right above each track's materials, the help bubble's (y 485 and 189) above the engine's help button and over
+/// the engine's materials for the detector's.
+struct RowLayout {
+    float caption;
+    float bar;
+    float materials;
+    float picture;
+};
+constexpr RowLayout kEngineRow{390.0f, 340.0f, 140.0f, 250.0f};
+constexpr RowLayout kDetectorRow{55.0f, 10.0f, -155.0f, -65.0f};
+
+/// One track's row: the upgraded part's picture, the caption with its help button and level badge, the level bar,
+/// the three materials and the upgrade button.
+TrackRow BuildTrack(MiningShipUpgrade& upgrade, engine::Transform& content, bool isEngine)
 {
     TrackRow row;
-    const float y = isEngine ? 0.0f : -kRowStep;
+    const RowLayout& at = isEngine ? kEngineRow : kDetectorRow;
     const std::string prefix = isEngine ? "Engine" : "Detector";
 
     engine::RectTransform& frame
-        = SceneUi::Element(prefix + "Frame", window, kCentre, {-420.0f, 175.0f + y}, {270.0f, 270.0f});
+        = SceneUi::Element(prefix + "Frame", content, kCentre, {-470.0f, at.picture}, {220.0f, 220.0f});
     SceneUi::Picture(frame, "mining_upgrade_part_frame", false);
     engine::RectTransform& picture
-        = SceneUi::Element(prefix + "Image", window, kCentre, {-420.0f, 175.0f + y}, {240.0f, 240.0f});
+        = SceneUi::Element(prefix + "Image", content, kCentre, {-470.0f, at.picture}, {196.0f, 196.0f});
     SceneUi::Picture(picture, isEngine ? "mining_upgrade_engine" : "mining_upgrade_detector", false).preserveAspect
         = true;
     picture.gameObject().SetActive(false);
     row.picture = &picture;
 
-    Caption(window, prefix + "Caption", isEngine ? "engin_h" : "detector_h", {-180.0f, 390.0f + y}, {200.0f, 56.0f},
+    Caption(content, prefix + "Caption", isEngine ? "engin_h" : "detector_h", {-215.0f, at.caption}, {200.0f, 56.0f},
         36.0f, engine::TextAnchor::MiddleRight);
     engine::Button& help = SceneUi::PictureButton(
-        prefix + "HelpButton", window, "mining_upgrade_help", kCentre, {-70.0f, 390.0f + y}, {60.0f, 60.0f});
+        prefix + "HelpButton", content, "mining_upgrade_help", kCentre, {-70.0f, at.caption}, {60.0f, 60.0f});
     ClickeEventCheck::AddEventListener<int>(
         help, isEngine ? 1 : 2, [&upgrade](int index) { upgrade.HelpButton(index); });
+    row.badge = &TextAt(content, prefix + "Level", {230.0f, at.caption}, {300.0f, 50.0f}, 34.0f,
+        engine::TextAnchor::MiddleCenter, engine::Color::white());
 
-    engine::RectTransform& back
-        = SceneUi::Element(prefix + "Bar", window, kCentre, {230.0f, 315.0f + y}, {600.0f, 36.0f});
+    engine::RectTransform& back = SceneUi::Element(prefix + "Bar", content, kCentre, {230.0f, at.bar}, {600.0f, 36.0f});
     SceneUi::Picture(back, "mining_upgrade_bar_back", false);
     engine::RectTransform& fill = SceneUi::Element("Fill", back.transform(), kCentre, {0.0f, 0.0f}, {584.0f, 24.0f});
     engine::Image& bar = SceneUi::Picture(fill, "mining_upgrade_bar_fill", false);
@@ -135,25 +149,24 @@ TrackRow BuildTrack(MiningShipUpgrade& upgrade, engine::Transform& window, bool 
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0.0f;
     row.bar = &bar;
-    row.badge = &TextAt(window, prefix + "Level", {230.0f, 370.0f + y}, {600.0f, 44.0f}, 32.0f,
-        engine::TextAnchor::MiddleCenter, engine::Color::white());
 
     for (std::size_t i = 0; i < kMaterialX.size(); ++i) {
         const int index = static_cast<int>(i) + (isEngine ? 0 : 3);
-        engine::RectTransform& slot = SceneUi::Element(prefix + "Material" + std::to_string(i), window, kCentre,
-            {kMaterialX[i], 160.0f + y}, {kMaterialSize, kMaterialSize});
+        engine::RectTransform& slot = SceneUi::Element(prefix + "Material" + std::to_string(i), content, kCentre,
+            {kMaterialX[i], at.materials}, {kMaterialSize, kMaterialSize});
         SceneUi::Picture(slot, "craft_material_bg", false);
         engine::RectTransform& icon = SceneUi::Element("Icon", slot.transform(), kCentre, {0.0f, 0.0f}, {72.0f, 72.0f});
         engine::Image& view = SceneUi::Picture(icon, "", true);
         view.preserveAspect = true;
         auto& pick = icon.gameObject().AddComponent<engine::Button>();
-        ClickeEventCheck::AddEventListener<int>(pick, index, [&upgrade](int at) { upgrade.ItemInfoWindow(at); });
+        ClickeEventCheck::AddEventListener<int>(pick, index, [&upgrade](int entry) { upgrade.ItemInfoWindow(entry); });
         engine::RectTransform& coverRect
             = SceneUi::Element("Cover", slot.transform(), kCentre, {0.0f, 0.0f}, {kMaterialSize, kMaterialSize});
         engine::Image& cover = SceneUi::Picture(coverRect, "", false);
         cover.color = kMaterialCoverColor;
         coverRect.gameObject().SetActive(false);
-        engine::Text& need = TextAt(slot.transform(), "Need", {22.0f, -58.0f}, {60.0f, 36.0f}, 28.0f,
+        // The count sits in the slot's lower right corner, over the cover, as the inventory's counts do.
+        engine::Text& need = TextAt(slot.transform(), "Need", {22.0f, -26.0f}, {50.0f, 36.0f}, 28.0f,
             engine::TextAnchor::MiddleRight, engine::Color::white());
         need.bold = true;
         row.views.emplace_back(&view);
@@ -162,7 +175,7 @@ TrackRow BuildTrack(MiningShipUpgrade& upgrade, engine::Transform& window, bool 
     }
 
     engine::Button& raise = SceneUi::PictureButton(
-        prefix + "UpgradeButton", window, "button_frame", kCentre, {500.0f, 160.0f + y}, {220.0f, 86.0f});
+        prefix + "UpgradeButton", content, "button_frame", kCentre, {500.0f, at.materials}, {200.0f, 80.0f});
     ClickeEventCheck::AddEventListener<bool>(
         raise, isEngine, [&upgrade](bool isEngineTrack) { upgrade.UpgradeButton(isEngineTrack); });
     engine::RectTransform& coin = SceneUi::Element("Coin", raise.transform(), kCentre, {-70.0f, 0.0f}, {44.0f, 44.0f});
@@ -199,7 +212,8 @@ engine::GameObject& Build(engine::Transform& canvas)
         = SceneUi::Element("MiningUpgradeWindow", canvas, kCentre, {0.0f, 0.0f}, kWindowSize);
     SceneUi::Picture(windowRect, "mining_upgrade_window", true);
     engine::GameObject& window = windowRect.gameObject();
-    engine::Transform& at = window.transform();
+    engine::Transform& at
+        = SceneUi::Element("Content", window.transform(), kCentre, {0.0f, -kContentDrop}, kContentSize).transform();
     auto& upgrade = window.AddComponent<MiningShipUpgrade>();
     upgrade.upgradeView = {&cover, &window};
     upgrade.engineItem = data.engineItem;

@@ -25,9 +25,10 @@ namespace {
 using support::Pixel;
 using Shot = support::ShotImage;
 
-// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3 about the screen's centre (640, 360).
+// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3 about the screen's centre (640, 360); the window's parts are
+// placed from the centre of its content, 95 units below the screen's centre.
 constexpr int ScreenX(float x) { return 640 + static_cast<int>(x * 2.0f / 3.0f); }
-constexpr int ScreenY(float y) { return 360 - static_cast<int>(y * 2.0f / 3.0f); }
+constexpr int ScreenY(float y) { return 360 - static_cast<int>((y - 95.0f) * 2.0f / 3.0f); }
 
 bool IsCyanEdge(Pixel p) { return p.r < 140 && p.g > 180 && p.b > 220; }
 // The second bar colour, "#4FFF8A", on the white fill.
@@ -55,9 +56,10 @@ TEST(MiningUpgradeShot, OpenWindowDrawsItsFrameBarPictureAndPayablePrice)
     game.LoadScene("UpgradeShot", [&](engine::Scene&) {
         engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
         engine::Canvas& canvas = SceneUi::SceneCanvas("MineralCanvas");
-        window = &MiningUpgradeView::Build(canvas.transform());
+        // The card first, as the mother ship's list comes before the window.
         card = engine::Instantiate(MiningUpgradeView::CardTemplate(), {.parent = &canvas.transform()})
                    .GetComponent<MiningUpgradeCard>();
+        window = &MiningUpgradeView::Build(canvas.transform());
     });
     ASSERT_NE(window, nullptr);
     MotherShipManager::upgradeViewObject.Add([&window] { return window; }, &game);
@@ -90,19 +92,19 @@ TEST(MiningUpgradeShot, OpenWindowDrawsItsFrameBarPictureAndPayablePrice)
     ASSERT_TRUE(open.loaded());
     EXPECT_GT(open.Count(edgeX - 6, 200, edgeX + 6, 520, IsCyanEdge), 300) << "the window's left edge";
     // The bar's left fifth is filled in the colour of levels 10 to 19, the rest is not.
-    const int barLeft = ScreenX(230.0f - 292.0f), barY = ScreenY(315.0f);
+    const int barLeft = ScreenX(230.0f - 292.0f), barY = ScreenY(340.0f);
     EXPECT_GT(open.Count(barLeft + 4, barY - 4, barLeft + 70, barY + 4, IsBarGreen), 300);
     EXPECT_LT(open.Count(barLeft + 120, barY - 4, barLeft + 380, barY + 4, IsBarGreen), 20);
     // The upgraded engine shows; the detector at level 0 has no picture yet.
-    const int pictureX = ScreenX(-420.0f);
-    EXPECT_GT(open.Count(pictureX - 70, ScreenY(175.0f) - 70, pictureX + 70, ScreenY(175.0f) + 70, IsHullGrey), 800);
-    EXPECT_LT(open.Count(pictureX - 70, ScreenY(-120.0f) - 70, pictureX + 70, ScreenY(-120.0f) + 70, IsHullGrey), 50);
+    const int pictureX = ScreenX(-470.0f);
+    EXPECT_GT(open.Count(pictureX - 60, ScreenY(250.0f) - 60, pictureX + 60, ScreenY(250.0f) + 60, IsHullGrey), 800);
+    EXPECT_LT(open.Count(pictureX - 60, ScreenY(-65.0f) - 60, pictureX + 60, ScreenY(-65.0f) + 60, IsHullGrey), 50);
     // The engine's price is drawn bright, the detector's pale.
     const int priceX = ScreenX(515.0f);
     const int engineOrange
-        = open.Count(priceX - 50, ScreenY(160.0f) - 18, priceX + 50, ScreenY(160.0f) + 18, IsPriceOrange);
+        = open.Count(priceX - 50, ScreenY(140.0f) - 18, priceX + 50, ScreenY(140.0f) + 18, IsPriceOrange);
     const int detectorOrange
-        = open.Count(priceX - 50, ScreenY(-135.0f) - 18, priceX + 50, ScreenY(-135.0f) + 18, IsPriceOrange);
+        = open.Count(priceX - 50, ScreenY(-155.0f) - 18, priceX + 50, ScreenY(-155.0f) + 18, IsPriceOrange);
     EXPECT_GT(engineOrange, 80);
     EXPECT_LT(detectorOrange, engineOrange / 4);
     MotherShipManager::upgradeViewObject.RemoveByKey(&game);
