@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/mining/IMiningUpgradeView.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,7 @@ class MiningUpgradeCard;
 struct Item;
 struct MiningJsonData;
 
-class MiningShipUpgrade : public engine::Component {
+class MiningShipUpgrade : public engine::Component, public IMiningUpgradeView {
 public:
     /// Where the window stands: only a closed window opens for a card.
     enum class ViewState { Closed, Opening, Open, Closing };
@@ -101,7 +102,7 @@ public:
     static constexpr float kInfoShowSeconds = 3.0f;
 
     /// Opens the window for the ship of `itemData`, from `card`; the card has shown the window already.
-    void OpenUpgradeView(std::shared_ptr<MiningJsonData> itemData, MiningUpgradeCard* card);
+    void OpenUpgradeView(std::shared_ptr<MiningJsonData> itemData, MiningUpgradeCard* card) override;
     /// An upgrade button (true the engine, false the detector): one level for the price and materials the window
     /// shows, when the track is payable; otherwise nothing.
     void UpgradeButton(bool isEngine);
@@ -122,7 +123,7 @@ public:
     void UpgradeValue(bool isEngine, bool isOpenCheck);
 
     ViewState viewState() const { return viewState_; }
-    bool IsClosed() const { return viewState_ == ViewState::Closed; }
+    bool IsClosed() const override { return viewState_ == ViewState::Closed; }
 
     /// The gold price of a level `level` track: upgradeGold x (L + 1), L to the nearest whole number.
     int64_t PriceOf(float level) const;

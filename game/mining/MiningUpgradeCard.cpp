@@ -7,8 +7,7 @@
 #include "game/core/Util.h"
 #include "game/core/data/MiningItem.h"
 #include "game/core/model/JsonData.h"
-#include "game/mining/MiningShipUpgrade.h"
-#include "game/mining/MotherShipManager.h"
+#include "game/mining/IMiningUpgradeView.h"
 
 #include <fmt/format.h>
 
@@ -66,14 +65,10 @@ void MiningUpgradeCard::CardViewClick()
         engine::Log::Error("MiningUpgradeCard: tapped before it was filled");
         return;
     }
-    if (MotherShipManager::upgradeViewObject.IsEmpty()) {
-        engine::Log::Error("MiningUpgradeCard: no upgrade window to open (no mother ship in the scene)");
-        return;
-    }
-    engine::GameObject* window = MotherShipManager::upgradeViewObject.Invoke();
-    MiningShipUpgrade* upgrade = window != nullptr ? window->GetComponent<MiningShipUpgrade>() : nullptr;
+    engine::GameObject* window = upgradeViewSource ? upgradeViewSource() : nullptr;
+    IMiningUpgradeView* upgrade = window != nullptr ? window->GetComponent<IMiningUpgradeView>() : nullptr;
     if (upgrade == nullptr) {
-        engine::Log::Error("MiningUpgradeCard: the upgrade window has no MiningShipUpgrade");
+        engine::Log::Error("MiningUpgradeCard: no upgrade window to open (no mother ship in the scene)");
         return;
     }
     // One ship at a time: a tap while the window is open, opening or closing would swap the record under it.

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     std::shared_ptr<MiningJsonData> itemData;
     /// The window last opened from this card.
     engine::Ref<engine::GameObject> upgradeView;
+    /// Hands out the upgrade window: the card template sets it to the mother ship's provider
+    /// (`MotherShipManager::upgradeViewObject`), which gives the window while a mother ship exists.
+    std::function<engine::GameObject*()> upgradeViewSource;
 
     /// Fills the card for a ship of type `miningData` and binds its button (once, however often it is filled).
     void SetData(const MiningItem* miningData, std::shared_ptr<MiningJsonData> itemData);

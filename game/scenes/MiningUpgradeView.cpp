@@ -13,6 +13,7 @@
 #include "game/core/data/GameTables.h"
 #include "game/mining/MiningShipUpgrade.h"
 #include "game/mining/MiningUpgradeCard.h"
+#include "game/mining/MotherShipManager.h"
 #include "game/scenes/SceneUi.h"
 
 #include <array>
@@ -75,6 +76,12 @@ void BuildCard(engine::GameObject& root)
     auto& card = root.AddComponent<MiningUpgradeCard>();
     card.cardView = &view;
     card.cardButton = &button;
+    card.upgradeViewSource = []() -> engine::GameObject* {
+        if (MotherShipManager::upgradeViewObject.IsEmpty()) {
+            return nullptr;
+        }
+        return MotherShipManager::upgradeViewObject.Invoke();
+    };
     card.titleText = &LocalizedAt(
         at, "Title", {-85.0f, 48.0f}, {330.0f, 50.0f}, 34.0f, engine::TextAnchor::MiddleLeft, kTitleColor);
     card.shipNo

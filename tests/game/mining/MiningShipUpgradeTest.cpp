@@ -485,3 +485,14 @@ TEST_F(MiningUpgradeTest, HelpBubbleShowsEachTracksHelpAndHidesWithTheWindow)
     EXPECT_FALSE(box.gameObject().activeSelf());
     EXPECT_EQ(box.transform().localScale, (engine::Vector3{0.0f, 0.0f, 1.0f}));
 }
+
+TEST_F(MiningUpgradeTest, CardTapWithoutAMotherShipOpensNothing)
+{
+    MotherShipManager::upgradeViewObject.RemoveByKey(this);
+    cards[0]->cardButton->Click();
+    game.RunFor(0.4);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_FALSE(game.Hub().isOpenMenu);
+    EXPECT_TRUE(MiningShipUpgrade::upgradeItemCheck.IsEmpty());
+    EXPECT_EQ(SoundCount(kButtonSound), 0);
+}
