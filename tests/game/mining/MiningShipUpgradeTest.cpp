@@ -252,6 +252,8 @@ TEST_F(MiningUpgradeTest, BarAndBadgeRunFromZeroToTwentyOneAcrossASaveAndLoad)
 struct PayCase {
     const char* name;
     float level;
+    int64_t price;
+    int need;
     std::array<int, 3> held;
     int64_t goldOverPrice;
     bool isPayable;
@@ -269,7 +271,7 @@ TEST_P(MiningUpgradePayTable, OnlyAPayableTrackRisesAndPaysWhatItShowed)
             Give(materials().engineItem[i], c.held[i]);
         }
     }
-    const int64_t price = 5000 * (static_cast<int64_t>(c.level) + 1);
+    const int64_t price = c.price;
     game.Hub().goldAmount = price + c.goldOverPrice;
     Open();
     for (std::size_t i = 0; i < 3; ++i) {
@@ -277,7 +279,7 @@ TEST_P(MiningUpgradePayTable, OnlyAPayableTrackRisesAndPaysWhatItShowed)
     }
     EXPECT_EQ(upgrade->isEngineUpgrade, c.isPayable);
     EXPECT_EQ(upgrade->engineButton->color, upgrade->buttonTextColor[c.isPayable ? 0 : 1]);
-    const int need = static_cast<int>(c.level * 0.25f) + 1;
+    const int need = c.need;
 
     Press("EngineUpgradeButton");
     game.RunFor(0.6); // the gold count-up and the picture's pulse
@@ -301,11 +303,11 @@ TEST_P(MiningUpgradePayTable, OnlyAPayableTrackRisesAndPaysWhatItShowed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MiningUpgradePayTable,
-    ::testing::Values(PayCase{"AllHeld", 0, {1, 1, 1}, 0, true, {false, false, false}},
-        PayCase{"AllHeldAtLevelFour", 4, {2, 3, 2}, 700, true, {false, false, false}},
-        PayCase{"TwoOfThree", 0, {1, 0, 1}, 100000, false, {false, true, false}},
-        PayCase{"OneShort", 4, {2, 2, 1}, 0, false, {false, false, true}},
-        PayCase{"GoldOneShort", 4, {2, 2, 2}, -1, false, {false, false, false}}),
+    ::testing::Values(PayCase{"AllHeld", 0, 5000, 1, {1, 1, 1}, 0, true, {false, false, false}},
+        PayCase{"AllHeldAtLevelFour", 4, 25000, 2, {2, 3, 2}, 700, true, {false, false, false}},
+        PayCase{"TwoOfThree", 0, 5000, 1, {1, 0, 1}, 100000, false, {false, true, false}},
+        PayCase{"OneShort", 4, 25000, 2, {2, 2, 1}, 0, false, {false, false, true}},
+        PayCase{"GoldOneShort", 4, 25000, 2, {2, 2, 2}, -1, false, {false, false, false}}),
     [](const ::testing::TestParamInfo<PayCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MiningUpgradeTest, GoldAndMaterialsSpentAfterOpeningAreCheckedAgainAtThePress)
