@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/GeneralMethod.h"
 #include "game/core/data/Item.h"
@@ -146,6 +147,21 @@ TEST_F(MeteorPanel, LabelsDriftTenSecondsInsideTheirBoxAndRestUntilTwentySeconds
     EXPECT_EQ(a->positionA, firstA);
     game.RunFor(2.5);
     EXPECT_NE(a->positionA, firstA) << "the next drift began 20 s after the first";
+}
+
+TEST_F(MeteorPanel, AMeteorThatGoesEndsOnlyItsOwnTweens)
+{
+    engine::GameObject& other = engine::GameObject::Create("Other");
+    engine::Tween elsewhere = engine::Tweens::LocalMove(other.transform(), {5.0f, 0.0f, 0.0f}, 30.0f);
+    game.RunFor(0.5);
+    engine::TweenManager& tweens = engine::TweenManager::Current();
+    ASSERT_TRUE(tweens.IsTweening(a->text));
+    ASSERT_TRUE(tweens.IsTweening(a->lineRenderer.Get()));
+    a->gameObject().SetActive(false);
+    EXPECT_FALSE(tweens.IsTweening(a->text));
+    EXPECT_FALSE(tweens.IsTweening(a->lineRenderer.Get()));
+    EXPECT_TRUE(tweens.IsTweening(b->text)) << "the other meteor's label drifts on";
+    EXPECT_TRUE(elsewhere.IsActive()) << "and so does everything else";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/core/LocalizeView.h"
 #include "game/core/data/Item.h"
 #include "game/core/data/MiningItem.h"
+#include "game/core/inventory/Inventory.h"
 #include "game/core/model/JsonData.h"
 #include "game/interface/PlayerObject.h"
 #include "game/mining/MiningItemCard.h"
@@ -337,6 +338,27 @@ TEST_F(MotherShip, TheMinedListCountsRowsPerItemAndIsRebuiltOnReentry)
     EXPECT_TRUE(manager->activeItem.empty());
     manager->MiningItemCard();
     EXPECT_EQ(rows(), synced) << "a new visit shows everything mined since the start";
+}
+
+TEST_F(MotherShip, AMineralNotYetDeliveredIsLostWhenThePlayerLeaves)
+{
+    DataManager::Instance().miningJsonData = {Record(*typeA, 0)};
+    Enter();
+    GeneralMethod& general = *game.Hub().generalMethod;
+    const std::size_t mined = general.miningItem.size();
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return !manager->createMiningShip.empty() && manager->createMiningShip[0]
+                && manager->createMiningShip[0]->getItem != nullptr;
+        },
+        60.0));
+    const Item* carried = manager->createMiningShip[0]->getItem;
+    const int held = game.Hub().inventory->ItemTotal(carried);
+    game.Hub().SceneMove(Util::MoveScenes::MainScene);
+    ASSERT_TRUE(game.RunUntil([&] { return game.scenes().GetActiveScene().name == "MainScene"; }));
+    game.RunFor(60.0);
+    EXPECT_EQ(general.miningItem.size(), mined);
+    EXPECT_EQ(game.Hub().inventory->ItemTotal(carried), held);
 }
 
 TEST_F(MotherShip, TripPeriodsMatchTheBalanceTable)
