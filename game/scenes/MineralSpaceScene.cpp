@@ -17,6 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -75,7 +76,9 @@ constexpr engine::Vector3 kRayPoint{-0.9f, 0.0f, 0.0f};
 constexpr float kTurnSeconds = 0.6f;
 
 // Interface, in canvas units of the 1920 x 1080 reference.
-constexpr engine::Vector2 kPanelSize{880.0f, 720.0f};
+constexpr engine::Vector2 kPanelSize{1200.0f, 700.0f};
+/// The upgrade cards stand two by two on their page.
+constexpr engine::Vector2 kCardCell{560.0f, 170.0f};
 constexpr engine::Vector2 kMeteorPanelSize{620.0f, 640.0f};
 constexpr engine::Vector2 kRowSize{820.0f, 150.0f};
 constexpr engine::Vector2 kMinedRowSize{820.0f, 90.0f};
@@ -333,7 +336,7 @@ Meteor& BuildMeteor(const char* name, const char* sprite, const char* key, bool 
 MeteorView& BuildMeteorPanel(engine::Transform& canvas)
 {
     engine::GameObject& root = Child(canvas, "MeteorView");
-    Rect(root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-60.0f, 60.0f}, kMeteorPanelSize);
+    Rect(root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-60.0f, -20.0f}, kMeteorPanelSize);
     Panel(root, "hud_window_frame");
     auto& view = root.AddComponent<MeteorView>();
 
@@ -378,14 +381,22 @@ MeteorView& BuildMeteorPanel(engine::Transform& canvas)
     return view;
 }
 
-engine::GameObject& Page(engine::Transform& panel, const char* name, bool shown)
+engine::GameObject& Page(engine::Transform& panel, const char* name, bool shown, bool isGrid = false)
 {
     engine::GameObject& page = Child(panel, name);
     Rect(page, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {kPanelSize.x - 40.0f, kPanelSize.y - 140.0f});
-    auto& layout = page.AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 10.0f;
-    layout.padding = {10.0f, 10.0f, 10.0f, 10.0f};
-    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    if (isGrid) {
+        auto& grid = page.AddComponent<engine::GridLayoutGroup>();
+        grid.cellSize = kCardCell;
+        grid.spacing = {16.0f, 12.0f};
+        grid.padding = {10.0f, 10.0f, 10.0f, 10.0f};
+        grid.childAlignment = engine::TextAnchor::UpperCenter;
+    } else {
+        auto& layout = page.AddComponent<engine::VerticalLayoutGroup>();
+        layout.spacing = 10.0f;
+        layout.padding = {10.0f, 10.0f, 10.0f, 10.0f};
+        layout.childAlignment = engine::TextAnchor::UpperCenter;
+    }
     page.SetActive(shown);
     return page;
 }
@@ -402,7 +413,7 @@ ShipPanel BuildShipPanel(engine::Transform& canvas)
 {
     ShipPanel built;
     engine::GameObject& root = Child(canvas, "MotherShipPanel");
-    Rect(root, {0.0f, 0.5f}, {0.0f, 0.5f}, {330.0f, 40.0f}, kPanelSize);
+    Rect(root, {0.0f, 0.5f}, {0.0f, 0.5f}, {250.0f, -70.0f}, kPanelSize);
     Panel(root, "hud_window_frame");
     auto& tabs = root.AddComponent<TabMenu>();
     tabs.activeColor = {0.37f, 0.91f, 1.0f, 1.0f};
@@ -412,7 +423,7 @@ ShipPanel BuildShipPanel(engine::Transform& canvas)
     tabs.textMaterial = {std::string(SceneUi::tabTitleSelected), std::string(SceneUi::tabTitle)};
     const char* titles[] = {"mothership_tab_shop", "mothership_tab_cards", "mothership_tab_mined"};
     engine::GameObject* pages[] = {&Page(root.transform(), "ShopPage", true),
-        &Page(root.transform(), "UpgradePage", false), &Page(root.transform(), "MinedPage", false)};
+        &Page(root.transform(), "UpgradePage", false, true), &Page(root.transform(), "MinedPage", false)};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& tab = Child(root.transform(), fmt::format("MotherShipTab{}", i));
         Rect(tab, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f + 275.0f * static_cast<float>(i), -24.0f}, {260.0f, 80.0f});
