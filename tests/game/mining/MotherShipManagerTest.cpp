@@ -41,19 +41,17 @@ protected:
         typeB = &game.tables().miningItems.at(1);
     }
 
-    /// Changes to the mineral space and runs until its manager has started.
+    /// Changes to the mineral space and runs until its new manager has started.
     void Enter()
     {
-        const int loadsBefore = loads;
+        // The old manager, if any, reads as empty once its scene is gone (a new one may take its address).
+        const engine::Ref<MotherShipManager> before = manager;
         game.Hub().SceneMove(Util::MoveScenes::MineralSpace);
         ASSERT_TRUE(game.RunUntil([&] {
             MotherShipManager* found = engine::FindObjectOfType<MotherShipManager>();
-            if (found != nullptr && found != manager) {
-                manager = found;
-                ++loads;
-            }
-            return loads > loadsBefore && game.scenes().GetActiveScene().name == "MineralSpace";
+            return found != nullptr && found != before.Get() && game.scenes().GetActiveScene().name == "MineralSpace";
         }));
+        manager = engine::FindObjectOfType<MotherShipManager>();
         game.Step();
     }
 
@@ -83,8 +81,7 @@ protected:
 
     support::GameHarness game{"MainScene"};
     engine::NullAudio* recorder = nullptr;
-    MotherShipManager* manager = nullptr;
-    int loads = 0;
+    engine::Ref<MotherShipManager> manager;
     const MiningItem* typeA = nullptr;
     const MiningItem* typeB = nullptr;
 };
