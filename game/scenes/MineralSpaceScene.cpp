@@ -336,7 +336,8 @@ Meteor& BuildMeteor(const char* name, const char* sprite, const char* key, bool 
 MeteorView& BuildMeteorPanel(engine::Transform& canvas)
 {
     engine::GameObject& root = Child(canvas, "MeteorView");
-    Rect(root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-60.0f, -20.0f}, kMeteorPanelSize);
+    // Left of the meteors, so that a press on the other meteor reaches it while the panel is open.
+    Rect(root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-380.0f, -20.0f}, kMeteorPanelSize);
     Panel(root, "hud_window_frame");
     auto& view = root.AddComponent<MeteorView>();
 

@@ -1,14 +1,19 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
 #include "game/core/data/Item.h"
 #include "game/mining/Meteor.h"
 #include "game/mining/MeteorView.h"
+#include "game/scenes/MineralSpaceScene.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +167,38 @@ TEST_F(MeteorPanel, AMeteorThatGoesEndsOnlyItsOwnTweens)
     EXPECT_FALSE(tweens.IsTweening(a->lineRenderer.Get()));
     EXPECT_TRUE(tweens.IsTweening(b->text)) << "the other meteor's label drifts on";
     EXPECT_TRUE(elsewhere.IsActive()) << "and so does everything else";
+}
+
+TEST_F(MeteorPanel, RealPressesReachTheMeteorsAndTheMotherShipThroughTheTripColliders)
+{
+    // A real press and release at an object's place, through the hub's camera and the event system.
+    auto press = [&](engine::Vector3 world) {
+        const engine::Vector2 screen = game.Hub().mainCamera->WorldToScreenPoint(world).xy();
+        engine::Input::Current().InjectPress(screen);
+        game.Step();
+        engine::Input::Current().InjectRelease(screen);
+        game.Step();
+    };
+    // A ship (its trigger box and bar) right over each meteor's centre, as a ship at work stands over its meteor.
+    engine::Instantiate(MineralSpaceScene::miningShipTemplate, {.position = a->transform().Position()});
+    engine::Instantiate(MineralSpaceScene::miningShipTemplate, {.position = b->transform().Position()});
+    game.Step();
+    press(a->transform().Position());
+    game.RunFor(0.5);
+    EXPECT_TRUE(a->isMenuOpen);
+    EXPECT_TRUE(view->gameObject().activeSelf());
+    press(b->transform().Position());
+    game.Step();
+    EXPECT_TRUE(b->isMenuOpen) << "the press on the other meteor switched the panel";
+
+    engine::GameObject* mother = engine::GameObject::Find("MotherShip");
+    ASSERT_NE(mother, nullptr);
+    game.RunFor(1.0); // the rebuild's tap lock is over
+    press(mother->transform().Position());
+    game.RunFor(0.8);
+    engine::GameObject* panel = engine::GameObject::Find("MotherShipPanel");
+    ASSERT_NE(panel, nullptr) << "the mother ship's panel opened";
+    EXPECT_FLOAT_EQ(panel->transform().localScale.x, 1.0f);
 }
 
 } // namespace
