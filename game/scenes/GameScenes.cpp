@@ -20,6 +20,7 @@
 #include "game/scenes/MainSceneStations.h"
 #include "game/scenes/MainSceneStory.h"
 #include "game/scenes/MainSceneWeapons.h"
+#include "game/scenes/MineralSpaceScene.h"
 #include "game/scenes/MiningUpgradeView.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
@@ -157,6 +158,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 TitleScene::Build();
             } else if (scene == Util::MoveScenes::StarBase) {
                 StarBaseScene::Build(tables, camera);
+            } else if (scene == Util::MoveScenes::MineralSpace) {
+                MineralSpaceScene::Build(tables, camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
             } else {
@@ -172,7 +175,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
-            if (scene != Util::MoveScenes::StarBase) { // the base's map manager lifts it once the map is rebuilt
+            // The base's map manager lifts it once the map is rebuilt, the mother ship when it starts.
+            if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::MineralSpace) {
                 engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
             }
         });
