@@ -20,6 +20,8 @@
 #include "game/scenes/MainSceneStations.h"
 #include "game/scenes/MainSceneStory.h"
 #include "game/scenes/MainSceneWeapons.h"
+#include "game/scenes/MineralSpaceScene.h"
+#include "game/scenes/MiningUpgradeView.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
 #include "game/scenes/SceneUi.h"
@@ -141,6 +143,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
     StarBaseScene::RegisterTemplates(tables);
     SeizeHub::RegisterTables(tables);
+    MiningUpgradeView::UseTables(tables);
+    MiningUpgradeView::RegisterTemplates();
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();
@@ -162,6 +166,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 StarLabScene::Build(camera);
             } else if (scene == Util::MoveScenes::Seize) {
                 SeizeScene::Build(tables, camera);
+            } else if (scene == Util::MoveScenes::MineralSpace) {
+                MineralSpaceScene::Build(tables, camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
             } else {
@@ -177,8 +183,10 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
-            // The base's map manager lifts it once the map is rebuilt, the lab's manager once the bank is filled.
-            if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::StarLab) {
+            // The base's map manager lifts it once the map is rebuilt, the lab's manager once the bank is filled, the
+            // mother ship when it starts.
+            if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::StarLab
+                && scene != Util::MoveScenes::MineralSpace) {
                 engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
             }
         });

@@ -162,7 +162,7 @@ StarLabMining& BuildShips(engine::Transform& window)
     engine::RectTransform& block = Element("StarLabMining", window, {1.0f, 1.0f}, {-40.0f, -510.0f}, {480.0f, 370.0f});
     Picture(block, "help_panel", false);
     auto& mining = block.gameObject().AddComponent<StarLabMining>();
-    mining.iconAtlas = engine::SpriteAtlas(labAtlas);
+    mining.iconAtlas = engine::SpriteAtlas("mining"); // the mineral space's ship counter
     Caption(block.transform(), "labinfo_ships", {0.5f, 1.0f}, {0.0f, -14.0f}, {440.0f, 50.0f}, 26.0f);
     std::vector<MiningShipItem*> icons;
     for (int i = 0; i < shipIcons; ++i) {

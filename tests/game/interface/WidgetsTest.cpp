@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/GeneralMethod.h"
 #include "game/core/LocalizeView.h"
+#include "game/core/data/Item.h"
 #include "game/interface/CoverView.h"
 #include "game/interface/PlayerObject.h"
 #include "game/interface/SpeechBubble.h"
@@ -15,11 +17,13 @@
 #include "game/interface/hud/HpBar.h"
 #include "game/interface/notice/NoticeReader.h"
 #include "game/mining/MotherShipManager.h"
+#include "game/scenes/MineralSpaceScene.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,15 +137,23 @@ TEST_F(TabMenuTest, PressesSwitchPagesAndTheSelectedTabReplaysTheLastSwitch)
 
 TEST_F(TabMenuTest, TheMineralSpacesBarRefreshesTheMinedListWhenShownAndOnItsThirdTab)
 {
-    tabs->motherShipManager = &engine::GameObject::Create("MotherShip").AddComponent<MotherShipManager>();
-    const auto refreshes = [&] { return game.log().Count("mined-items list"); };
+    MineralSpaceScene::RegisterTemplates();
+    auto& manager = engine::GameObject::Create("MotherShip").AddComponent<MotherShipManager>();
+    manager.miningCardPrefab = std::string(MineralSpaceScene::minedRowTemplate);
+    manager.miningContent = &manager.transform();
+    tabs->motherShipManager = &manager;
+    // Each refresh brings the list up to the minerals mined so far.
+    std::vector<const Item*>& mined = game.Hub().generalMethod->miningItem;
+    const Item* mineral = game.Hub().generalMethod->itmeTypeA.at(0);
+    mined.push_back(mineral);
     tabs->gameObject().SetActive(false);
     tabs->gameObject().SetActive(true);
-    EXPECT_EQ(refreshes(), 1);
+    EXPECT_EQ(manager.miningItemIndex, 1);
+    mined.push_back(mineral);
     tabs->TabMenuButton(1);
-    EXPECT_EQ(refreshes(), 1);
+    EXPECT_EQ(manager.miningItemIndex, 1);
     tabs->TabMenuButton(2);
-    EXPECT_EQ(refreshes(), 2);
+    EXPECT_EQ(manager.miningItemIndex, 2);
 }
 
 TEST_F(Widgets, ABubbleShowsOneRequestInSevenForFourSecondsAndIgnoresRequestsMeanwhile)

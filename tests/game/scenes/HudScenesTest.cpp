@@ -109,6 +109,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         } else if (scene == Util::MoveScenes::Seize) {
             EXPECT_EQ(title, nullptr) << "the conquest scene has its hub and star map, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("WarpGate"), nullptr);
+        } else if (scene == Util::MoveScenes::MineralSpace) {
+            EXPECT_EQ(title, nullptr) << "the mineral space has its mother ship, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("MotherShip"), nullptr);
         } else if (scene == Util::MoveScenes::Inside) {
             EXPECT_EQ(title, nullptr) << "the interior has its floors, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("InsideSystem"), nullptr);

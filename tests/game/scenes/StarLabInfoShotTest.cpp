@@ -20,7 +20,8 @@ using support::Pixel;
 using Shot = support::ShotImage;
 
 // The ship icon's green hull, the rows' cyan frame edges and the values' warm yellow.
-bool IsShipGreen(Pixel p) { return p.g > 150 && p.g > p.r + 30 && p.b < 130; }
+// The mineral space's ship counter: a cyan ship on a dark disc.
+bool IsShip(Pixel p) { return p.r > 90 && p.r < 180 && p.g > 200 && p.b > 220; }
 bool IsFrameCyan(Pixel p) { return p.r < 150 && p.g > 180 && p.b > 220; }
 bool IsValueYellow(Pixel p) { return p.r > 200 && p.g > 170 && p.b < 130; }
 
@@ -72,7 +73,7 @@ TEST(StarLabInfoShot, OpenWindowShowsTwoWeaponRowsAndTwoShips)
         EXPECT_GT(shot.Count(x0 + 110, 163, x0 + 327, 390, IsValueYellow), 100) << "its values";
     }
     EXPECT_LT(shot.Count(137, 400, 797, 620, IsFrameCyan), 100) << "no third or fourth row";
-    EXPECT_GT(shot.Count(857, 444, 937, 524, IsShipGreen), 600) << "the first ship";
-    EXPECT_GT(shot.Count(950, 444, 1030, 524, IsShipGreen), 600) << "the second ship";
-    EXPECT_LT(shot.Count(1043, 444, 1123, 524, IsShipGreen), 300) << "an empty slot stays faint";
+    EXPECT_GT(shot.Count(857, 444, 937, 524, IsShip), 600) << "the first ship";
+    EXPECT_GT(shot.Count(950, 444, 1030, 524, IsShip), 600) << "the second ship";
+    EXPECT_LT(shot.Count(1043, 444, 1123, 524, IsShip), 300) << "an empty slot stays faint";
 }
