@@ -36,8 +36,8 @@ namespace {
 
 constexpr engine::Vector3 kDisplayAt{3.0f, -1.0f, 0.0f};
 // The weapon area's size in the layout.
-constexpr float kListW = 1000.0f;
-constexpr float kListH = 700.0f;
+constexpr float kListW = 900.0f;
+constexpr float kListH = 640.0f;
 
 std::string TextOf(const engine::Component& label) { return label.gameObject().GetComponent<engine::Text>()->text(); }
 

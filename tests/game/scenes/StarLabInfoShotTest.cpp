@@ -38,9 +38,10 @@ MiningJsonData Ship(int shipNo)
 
 } // namespace
 
-// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3. The window (1600 x 920) spans x 107..1173, y 53..667.
-// The weapon area starts at (133, 160): its first two rows fill y 163..390 over x 137..797, the places of rows
-// 2 and 3 lie below, y 397..623. The ship icons stand at y 444..524, x 857..937, 950..1030 and 1043..1123.
+// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3. The window (1440 x 840, 100 below the middle) spans x
+// 160..1120, y 147..707. The weapon area starts at (181, 233): its first two rows fill y 237..443 over x 185..775,
+// the places of rows 2 and 3 lie below, y 447..660. The ship icons stand at y 493..568, x 821..896, 912..987 and
+// 1003..1077.
 TEST(StarLabInfoShot, OpenWindowShowsTwoWeaponRowsAndTwoShips)
 {
     support::GameHarness game;
@@ -67,13 +68,13 @@ TEST(StarLabInfoShot, OpenWindowShowsTwoWeaponRowsAndTwoShips)
     ASSERT_TRUE(engine::Renderer::Current().Screenshot(png, 1280, 720));
     const Shot shot(png);
     ASSERT_TRUE(shot.loaded());
-    for (const int x0 : {137, 470}) {
+    for (const int x0 : {185, 482}) {
         SCOPED_TRACE(x0);
-        EXPECT_GT(shot.Count(x0, 163, x0 + 327, 390, IsFrameCyan), 300) << "a weapon row's frame";
-        EXPECT_GT(shot.Count(x0 + 110, 163, x0 + 327, 390, IsValueYellow), 100) << "its values";
+        EXPECT_GT(shot.Count(x0, 237, x0 + 292, 443, IsFrameCyan), 300) << "a weapon row's frame";
+        EXPECT_GT(shot.Count(x0 + 100, 237, x0 + 292, 443, IsValueYellow), 100) << "its values";
     }
-    EXPECT_LT(shot.Count(137, 400, 797, 620, IsFrameCyan), 100) << "no third or fourth row";
-    EXPECT_GT(shot.Count(857, 444, 937, 524, IsShip), 600) << "the first ship";
-    EXPECT_GT(shot.Count(950, 444, 1030, 524, IsShip), 600) << "the second ship";
-    EXPECT_LT(shot.Count(1043, 444, 1123, 524, IsShip), 300) << "an empty slot stays faint";
+    EXPECT_LT(shot.Count(185, 452, 775, 655, IsFrameCyan), 100) << "no third or fourth row";
+    EXPECT_GT(shot.Count(821, 493, 896, 568, IsShip), 500) << "the first ship";
+    EXPECT_GT(shot.Count(912, 493, 987, 568, IsShip), 500) << "the second ship";
+    EXPECT_LT(shot.Count(1003, 493, 1077, 568, IsShip), 250) << "an empty slot stays faint";
 }
