@@ -21,6 +21,7 @@
 #include "game/scenes/MainSceneStory.h"
 #include "game/scenes/MainSceneWeapons.h"
 #include "game/scenes/MineralSpaceScene.h"
+#include "game/scenes/MiningUpgradeView.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
 #include "game/scenes/SceneUi.h"
@@ -138,6 +139,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
     StarBaseScene::RegisterTemplates(tables);
+    MiningUpgradeView::UseTables(tables);
+    MiningUpgradeView::RegisterTemplates();
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();

@@ -28,6 +28,7 @@ constexpr std::string_view orveilPointFile = "orveilPoint.json";
 constexpr std::string_view seizeStarsFile = "seizeStars.json";
 constexpr std::string_view seizeModulesFile = "seizeModules.json";
 constexpr std::string_view meteorMineralsFile = "meteorMinerals.json";
+constexpr std::string_view miningUpgradeFile = "miningUpgrade.json";
 
 // The catalogue order is also the order of the saved upgrade lists.
 constexpr std::array<std::string_view, 4> towerOrder = {"Vulcan", "Cannon", "Laser", "Robot"};
@@ -130,6 +131,7 @@ struct FilesRead {
     bool isSeizeStars = false;
     bool isSeizeModules = false;
     bool isMeteorMinerals = false;
+    bool isMiningUpgrade = false;
 };
 
 /// The ids read from the files, resolved into pointers once every table is filled.
@@ -142,7 +144,43 @@ struct PendingRefs {
     std::optional<PendingRef> roomTileTop;
     std::vector<PendingRef> meteorA;
     std::vector<PendingRef> meteorB;
+    /// The upgrade window's materials ("engineItem[i]", "detectorItem[i]").
+    std::vector<PendingRef> engineItem;
+    std::vector<PendingRef> detectorItem;
 };
+
+/// One hex digit's value, or -1.
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+/// A colour written "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+std::optional<engine::Color> ParseColor(std::string_view text)
+{
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') {
+        return std::nullopt;
+    }
+    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t c = 0; c * 2 + 1 < text.size(); ++c) {
+        const int high = HexDigit(text[c * 2 + 1]);
+        const int low = HexDigit(text[c * 2 + 2]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return engine::Color{channels[0], channels[1], channels[2], channels[3]};
+}
 
 class TablesLoader {
 public:
@@ -254,6 +292,7 @@ private:
               });
 
         ReadMeteorMineralsFile();
+        ReadMiningUpgradeFile(t);
     }
 
     void ReadMapTilesFile(GameTables& t)
@@ -332,6 +371,54 @@ private:
         top.Finish();
     }
 
+    void ReadMiningUpgradeFile(GameTables& t)
+    {
+        const auto json = reader_.ReadFile(dir_, miningUpgradeFile);
+        read_.isMiningUpgrade = json.has_value();
+        if (!json) {
+            return;
+        }
+        EntryReader top(reader_, miningUpgradeFile, {}, *json);
+        const auto readTrack = [&top](std::string_view field, std::vector<PendingRef>& refs) {
+            std::vector<std::string> ids;
+            if (!top.StringList(field, ids)) {
+                return;
+            }
+            if (ids.size() != MiningUpgrade::kTrackMaterials) {
+                top.Error(field,
+                    fmt::format("holds {} materials, needs exactly {}", ids.size(), MiningUpgrade::kTrackMaterials));
+            }
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                // Each material is checked and paid on its own, so one listed twice would be paid twice from one
+                // check.
+                if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), ids[i])
+                    != ids.begin() + static_cast<std::ptrdiff_t>(i)) {
+                    top.Error(fmt::format("{}[{}]", field, i), fmt::format("\"{}\" is listed twice", ids[i]));
+                }
+                refs.push_back({{}, fmt::format("{}[{}]", field, i), ids[i], i});
+            }
+        };
+        readTrack("engineItem", pending_.engineItem);
+        readTrack("detectorItem", pending_.detectorItem);
+        std::vector<std::string> colors;
+        if (top.StringList("sliderBackgroundColor", colors)) {
+            for (std::size_t i = 0; i < colors.size(); ++i) {
+                const auto color = ParseColor(colors[i]);
+                if (!color) {
+                    top.Error(fmt::format("sliderBackgroundColor[{}]", i),
+                        fmt::format("\"{}\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"", colors[i]));
+                    continue;
+                }
+                t.miningUpgrade.sliderBackgroundColor.push_back(*color);
+            }
+            if (colors.size() < MiningUpgrade::kMinBarColors) {
+                top.Error("sliderBackgroundColor",
+                    fmt::format("holds {} colours, needs at least {}", colors.size(), MiningUpgrade::kMinBarColors));
+            }
+        }
+        top.Finish();
+    }
+
     void ResolveRefs(GameTables& t)
     {
         // Every table is filled from here on, so pointers into the vectors stay valid.
@@ -367,6 +454,8 @@ private:
             }
             ResolveMeteor(t, pending_.meteorA, t.itmeTypeA);
             ResolveMeteor(t, pending_.meteorB, t.itmeTypeB);
+            ResolveUpgradeMaterials(t, pending_.engineItem, t.miningUpgrade.engineItem);
+            ResolveUpgradeMaterials(t, pending_.detectorItem, t.miningUpgrade.detectorItem);
         }
         if (pending_.roomTileTop) {
             t.roomTileTop = t.FindMapTile(pending_.roomTileTop->id);
@@ -387,6 +476,20 @@ private:
                 continue;
             }
             minerals.push_back(item);
+        }
+    }
+
+    void ResolveUpgradeMaterials(
+        const GameTables& t, const std::vector<PendingRef>& refs, std::vector<const Item*>& materials)
+    {
+        for (const auto& ref : refs) {
+            const Item* item = t.FindItem(ref.id);
+            if (item == nullptr) {
+                reader_.Report(fmt::format(
+                    "{}: field '{}': unknown itemID \"{}\" in {}", miningUpgradeFile, ref.field, ref.id, itemsFile));
+                continue;
+            }
+            materials.push_back(item);
         }
     }
 

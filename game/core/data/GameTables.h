@@ -10,6 +10,7 @@
 #include "game/core/data/MapItemValue.h"
 #include "game/core/data/MapTileValue.h"
 #include "game/core/data/MiningItem.h"
+#include "game/core/data/MiningUpgrade.h"
 #include "game/core/data/OrveilPoint.h"
 #include "game/core/data/SeizeStarData.h"
 
@@ -57,6 +58,8 @@ struct GameTables {
     /// The minerals of the first and the second meteor; point into `items` (meteorMinerals.json).
     std::vector<const Item*> itmeTypeA;
     std::vector<const Item*> itmeTypeB;
+    /// The mining-ship upgrade window's materials (pointing into `items`) and bar colours (miningUpgrade.json).
+    MiningUpgrade miningUpgrade;
 
     /// Look-ups by id; null when nothing has that id. The pointers live as long as the tables.
     const Item* FindItem(std::string_view itemID) const;

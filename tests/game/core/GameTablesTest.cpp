@@ -593,8 +593,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameTablesBadFiles,
             [](const TablesFolder& f) {
                 f.Edit("miningItems.json", [](Json& j) { std::swap(j["miningItems"][0], j["miningItems"][1]); });
             },
-            {"miningItems.json", "entry 0", "\"miningA\""}}),
+            {"miningItems.json", "entry 0", "\"miningA\""}},
+        BadTableCase{"UnknownUpgradeMaterial",
+            [](const TablesFolder& f) {
+                f.Edit("miningUpgrade.json", [](Json& j) { j["detectorItem"][1] = "moon_rock"; });
+            },
+            {"miningUpgrade.json", "'detectorItem[1]'", "moon_rock", "items.json"}},
+        BadTableCase{"UpgradeTrackWithTwoMaterials",
+            [](const TablesFolder& f) { f.Edit("miningUpgrade.json", [](Json& j) { j["engineItem"].erase(2); }); },
+            {"miningUpgrade.json", "'engineItem'", "holds 2 materials"}},
+        BadTableCase{"UpgradeMaterialListedTwice",
+            [](const TablesFolder& f) {
+                f.Edit("miningUpgrade.json", [](Json& j) { j["engineItem"][2] = j["engineItem"][0]; });
+            },
+            {"miningUpgrade.json", "'engineItem[2]'", "listed twice"}},
+        BadTableCase{"UpgradeBarColourNotHex",
+            [](const TablesFolder& f) {
+                f.Edit("miningUpgrade.json", [](Json& j) { j["sliderBackgroundColor"][3] = "#12G456"; });
+            },
+            {"miningUpgrade.json", "'sliderBackgroundColor[3]'", "#12G456"}},
+        BadTableCase{"TooFewUpgradeBarColours",
+            [](const TablesFolder& f) {
+                f.Edit("miningUpgrade.json", [](Json& j) {
+                    auto& colors = j["sliderBackgroundColor"];
+                    while (colors.size() > 8) {
+                        colors.erase(colors.size() - 1);
+                    }
+                });
+            },
+            {"miningUpgrade.json", "'sliderBackgroundColor'", "holds 8 colours"}}),
     [](const ::testing::TestParamInfo<BadTableCase>& param) { return param.param.name; });
+
+// The engine is fed by the first meteor alone; the detector asks for something the first meteor never gives.
+TEST(GameTables, ShippedUpgradeMaterialsComeFromWhereThePlayerCanGetThem)
+{
+    const GameTablesLoad load = LoadGameTables(ShippedTables());
+    ASSERT_TRUE(load.IsLoaded()) << Joined(load.errors);
+    const GameTables& t = *load.tables;
+    const MiningUpgrade& upgrade = t.miningUpgrade;
+    ASSERT_EQ(upgrade.engineItem.size(), 3u);
+    ASSERT_EQ(upgrade.detectorItem.size(), 3u);
+    EXPECT_GE(upgrade.sliderBackgroundColor.size(), 9u);
+    const auto fromMeteorA
+        = [&t](const Item* item) { return std::ranges::find(t.itmeTypeA, item) != t.itmeTypeA.end(); };
+    for (const Item* item : upgrade.engineItem) {
+        EXPECT_TRUE(fromMeteorA(item)) << item->itemID;
+    }
+    const bool isBeyondMeteorA = std::ranges::any_of(upgrade.detectorItem, [&](const Item* item) {
+        const bool isCrafted = std::ranges::any_of(
+            t.mapItems, [item](const MapItemValue& machine) { return machine.itemComplete == item; });
+        return !fromMeteorA(item) && (isCrafted || std::ranges::find(t.itmeTypeB, item) != t.itmeTypeB.end());
+    });
+    EXPECT_TRUE(isBeyondMeteorA);
+    EXPECT_EQ(upgrade.sliderBackgroundColor[0], (engine::Color{63.0f / 255.0f, 208.0f / 255.0f, 1.0f, 1.0f}))
+        << "\"#3FD0FF\" read as opaque";
+}
 
 TEST(GameTables, EveryProblemIsCollectedNotOnlyTheFirst)
 {
