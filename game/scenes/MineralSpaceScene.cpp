@@ -33,6 +33,7 @@
 #include "game/mining/MiningShip.h"
 #include "game/mining/MotherShipManager.h"
 #include "game/mining/ShipItem.h"
+#include "game/scenes/MiningUpgradeView.h"
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneUi.h"
 
@@ -490,6 +491,8 @@ void Build(const GameTables& tables, engine::Camera& camera)
     line.isTrigger = true;
 
     ShipPanel panel = BuildShipPanel(canvas.transform());
+    // The upgrade window comes after the mother ship's panel, so that it draws over the cards.
+    engine::GameObject& upgradeWindow = MiningUpgradeView::Build(canvas.transform());
 
     engine::GameObject& mother = WorldChild(nullptr, "MotherShip", kMotherShip);
     Sprite(mother, "mother_ship", kMotherShipSize, 5);
@@ -538,6 +541,8 @@ void Build(const GameTables& tables, engine::Camera& camera)
     manager.shipListItem = std::string(shipRowTemplate);
     manager.playerObject = &playerObject;
     manager.upgradeContent = panel.cards;
+    manager.upgradeCardPrefab = std::string(MiningUpgradeView::CardTemplate());
+    manager.upgradeView = &upgradeWindow;
     manager.miningContent = panel.mined;
     manager.miningCardPrefab = std::string(minedRowTemplate);
     for (const MiningItem& type : tables.miningItems) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Mining, run by the real binary: a player with 500,000 gold and five of every item buys a type-A mining ship in the
 # mineral space and stays 300 s; the quit save holds the ship's record, the gold paid for it and only meteor-A
-# minerals more, as many as the trip period gives. Then, from that save, a press on the home button starts
-# background mining: after 170 s nothing has come, after 190 s exactly one meteor-A mineral.
+# minerals more, as many as the trip period gives. From that save, a new run raises the ship's engine and detector
+# one level each in the upgrade window (gold and six materials taken, nothing else), and a press on the home button
+# starts background mining: after 170 s nothing has come, after 190 s exactly one meteor-A mineral.
 set -euo pipefail
 orveil="$1"
 source_dir="$2"
@@ -95,6 +96,65 @@ if problems:
     print("\n".join(problems))
     sys.exit(1)
 print("bought one type-A ship; minerals mined in 300 s:", mined)
+PY
+
+# Upgrades from that save, in a new run: the rebuilt ship's card, one engine level and one detector level.
+mkdir -p "$dir/up"
+cp "$dir/database.json" "$dir/inventory.json" "$dir/up/"
+cat > "$dir/up.txt" <<SCRIPT
+wait 1
+scene MineralSpace
+waitfor MotherShip 5
+wait 1.6
+tapobject MotherShip
+waitfor MotherShipTab1 2
+wait 0.8
+click MotherShipTab1
+waitfor MiningUpgradeCard0 2
+wait 0.3
+click MiningUpgradeCard0
+waitfor EngineUpgradeButton 2
+wait 0.8
+click EngineUpgradeButton
+wait 0.8
+click DetectorUpgradeButton
+wait 0.8
+click UpgradeCloseButton
+wait 0.8
+quit
+SCRIPT
+run up "$dir/up" "$dir/up.txt" 40
+python3 - "$dir" "$source_dir" <<'PY'
+import json, sys
+d, src = sys.argv[1], sys.argv[2]
+up = json.load(open(f"{src}/data/tables/miningUpgrade.json"))
+before, after = json.load(open(f"{d}/database.json")), json.load(open(f"{d}/up/database.json"))
+problems = []
+ship = after["miningData"][0] if len(after["miningData"]) == 1 else None
+if ship is None:
+    problems.append(f"miningData: {after['miningData']}")
+else:
+    levels = {k: ship[k] for k in ("speedCount", "miningCount")}
+    bars = {k: round(ship[k], 4) for k in ("speedUpgrade", "miningSpeedUpgrade")}
+    if levels != {"speedCount": 1, "miningCount": 1} or bars != {"speedUpgrade": 0.1, "miningSpeedUpgrade": 0.1}:
+        problems.append(f"levels {levels}, bars {bars}")
+if before["gold"] - after["gold"] != 10000:
+    problems.append(f"gold went from {before['gold']} to {after['gold']}, expected 10,000 less")
+def held(path):
+    inv = json.load(open(path))
+    counts = {}
+    for item, n in zip(inv["invenItemID"], inv["invenItemNumber"]):
+        counts[item] = counts.get(item, 0) + n
+    return counts
+was, now = held(f"{d}/inventory.json"), held(f"{d}/up/inventory.json")
+changed = {k: now.get(k, 0) - was.get(k, 0) for k in set(was) | set(now) if now.get(k, 0) != was.get(k, 0)}
+want = {k: -1 for k in up["engineItem"] + up["detectorItem"]}
+if changed != want:
+    problems.append(f"inventory changes {changed}, expected {want}")
+if problems:
+    print("\n".join(problems))
+    sys.exit(1)
+print("upgrades: levels 1, bars 0.1, gold -10,000, six units taken")
 PY
 
 # Background mining from that save: one type-A ship brings one meteor-A mineral every 180 s once the player has
