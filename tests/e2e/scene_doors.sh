@@ -44,7 +44,7 @@ click CameraButton3
 wait 2
 tapobject DoorSeize
 waitfor WarpGate 10
-wait 1.2
+wait 2.5
 screenshot $dir/Seize.png
 scene BattlePlay
 wait 1.5

@@ -20,7 +20,7 @@ cat > "$dir/first.txt" <<SCRIPT
 wait 1.5
 scene Seize
 waitfor WarpGate 10
-wait 1.5
+wait 2.5
 tapobject WarpGate
 waitfor MapHomeButton 5
 wait 2
@@ -48,7 +48,7 @@ cat > "$dir/second.txt" <<SCRIPT
 wait 1.5
 scene Seize
 waitfor WarpGate 10
-wait 1.5
+wait 2.5
 tapobject WarpGate
 waitfor MapHomeButton 5
 wait 2

@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/conquest/InvasionControl.h"
 #include "game/conquest/InvasionPanel.h"
-#include "game/conquest/SeizeManager.h"
 #include "game/conquest/StarLink.h"
 #include "game/conquest/StarUiBox.h"
 #include "game/core/DataManager.h"
@@ -417,11 +418,6 @@ TEST_F(StarMapTest, TheWarpGatesWipeEndsAcrossTheViewSwitchAndTheHudComesBack)
 
 TEST_F(StarMapTest, TheMapHasEveryTableStarWithItsColliderCentredAndTheirLines)
 {
-    // The manager hands out its line material while it is enabled; here the test stands in for that hand-out.
-    auto* manager = engine::GameObject::Find("SeizeManager")->GetComponent<SeizeManager>();
-    if (SeizeManager::lineMat.IsEmpty()) {
-        SeizeManager::lineMat.Add([manager] { return manager->lineMaterial; }, this, manager->Life());
-    }
     OpenMap();
     for (const SeizeStarData& data : game.tables().seizeStars) {
         SCOPED_TRACE(data.starName);
@@ -445,6 +441,37 @@ TEST_F(StarMapTest, TheMapHasEveryTableStarWithItsColliderCentredAndTheirLines)
     EXPECT_FLOAT_EQ(line->startWidth, 0.08f);
     EXPECT_EQ(line->textureMode, engine::LineTextureMode::Tile);
     EXPECT_EQ(line->positions().back().x, 104.5f);
+}
+
+// The way back from a battle: the scene opens straight in the map view on the fought star once the start's wait
+// is over, and that wait is real time, the same at double speed.
+TEST(StarMapReturn, TheSceneReopensOnTheFoughtStarAfterARealTimeWait)
+{
+    support::GameHarness game;
+    ASSERT_TRUE(game.RunUntilLoaded());
+    engine::NullAudio* recorder = engine::Audio::Current().recorder();
+    GameManager& hub = game.Hub();
+    DataManager& data = DataManager::Instance();
+    data.isBattleMode = true;
+    data.starPos = {106.5f, 2.5f, -10.0f};
+    engine::Clock::Current().timeScale = 2.0f;
+    hub.SceneMove(Util::MoveScenes::Seize);
+    ASSERT_TRUE(game.RunUntil([&] { return game.scenes().GetActiveScene().name == "Seize"; }));
+    const int musicBefore = recorder->PlayCount("Seize");
+    game.RunFor(0.4);
+    EXPECT_EQ(recorder->PlayCount("Seize"), musicBefore) << "0.4 s of real time are 0.8 s of game time";
+    game.RunFor(0.2);
+    EXPECT_EQ(recorder->PlayCount("Seize"), musicBefore + 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return !data.isBattleMode; }, 4.0));
+    engine::Clock::Current().timeScale = 1.0f;
+    EXPECT_NE(engine::GameObject::Find("MapGroup"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("HubGroup"), nullptr);
+    const engine::Vector3 camera = hub.mainCamera->transform().localPosition;
+    EXPECT_EQ(camera.x, 106.5f);
+    EXPECT_EQ(camera.y, 2.5f);
+    EXPECT_EQ(camera.z, -10.0f);
+    ASSERT_TRUE(game.RunUntil([&] { return !hub.loadingImage->activeSelf(); }, 3.0)) << "the loading screen lifts";
 }
 
 // The map's layout rules: all stars inside the drag range, the weakest paying star of each kind well inside the
