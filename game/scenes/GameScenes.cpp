@@ -184,9 +184,10 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
             // The base's map manager lifts it once the map is rebuilt, the lab's manager once the bank is filled, the
-            // mother ship when it starts.
+            // mother ship when it starts, the conquest scene's manager once its camera stands where the scene opens
+            // (on the fought star after a battle).
             if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::StarLab
-                && scene != Util::MoveScenes::MineralSpace) {
+                && scene != Util::MoveScenes::MineralSpace && scene != Util::MoveScenes::Seize) {
                 engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
             }
         });

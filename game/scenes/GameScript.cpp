@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/Util.h"
+#include "game/interface/menu/SceneMove.h"
 
 namespace GameScript {
 
@@ -28,7 +29,12 @@ bool RunCommand(std::string_view command, std::string_view argument)
         engine::Log::Error("Script: 'scene {}' came while a scene is still loading; it would be ignored", argument);
         return false;
     }
-    hub.SceneMove(*scene);
+    // As a scene button moves: refused under the menu lock, and leaving the mineral space starts background mining.
+    if (!SceneMove::MoveTo(*scene)) {
+        engine::Log::Error(
+            "Script: 'scene {}' came while a window holds the menu lock; a scene button would be refused", argument);
+        return false;
+    }
     return true;
 }
 

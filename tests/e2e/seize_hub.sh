@@ -12,7 +12,7 @@ cat > "$dir/run.txt" <<SCRIPT
 wait 1.5
 scene Seize
 waitfor ForwardBaseShip 10
-wait 1.5
+wait 2.5
 tapobject ForwardBaseShip
 waitfor ModuleCloseButton 5
 wait 1

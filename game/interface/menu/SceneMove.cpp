@@ -7,12 +7,18 @@
 void SceneMove::StarObjectClick()
 {
     sceneName = engine::SceneManager::Current().GetActiveScene().name;
+    MoveTo(moveScenes);
+}
+
+bool SceneMove::MoveTo(Util::MoveScenes to)
+{
     GameManager& hub = GameManager::Instance();
     if (hub.isOpenMenu) {
-        return;
+        return false;
     }
-    if (sceneName.find("MineralSpace") != std::string::npos) {
+    if (engine::SceneManager::Current().GetActiveScene().name.find("MineralSpace") != std::string::npos) {
         hub.generalCalls->AddRestResource(true);
     }
-    hub.SceneMove(moveScenes);
+    hub.SceneMove(to);
+    return true;
 }

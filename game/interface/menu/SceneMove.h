@@ -16,4 +16,7 @@ public:
     /// The button's handler: refused under the menu lock; leaving the mineral space restarts background mining
     /// before the scene changes.
     void StarObjectClick();
+    /// What a press does, for any caller that moves as a scene button does (the script's `scene` step): false,
+    /// and nothing happens, under the menu lock.
+    static bool MoveTo(Util::MoveScenes to);
 };

@@ -80,6 +80,11 @@ TEST_F(SceneMoveTest, EverySceneLiftsTheLoadingScreenSoonAfterItLoads)
         game.Step(2); // loaded, and its objects have started
         ASSERT_EQ(game.scenes().GetActiveScene().name, name);
         EXPECT_TRUE(hub.loadingImage->activeSelf());
+        if (scene == Util::MoveScenes::Seize) {
+            // The conquest scene's manager asks for the lift after its start's 0.5 s wait.
+            game.RunFor(0.5);
+            EXPECT_FLOAT_EQ(hub.fadeInOutImage[1]->color.a, 1.0f);
+        }
         game.RunFor(0.16);
         EXPECT_FLOAT_EQ(hub.fadeInOutImage[1]->color.a, 1.0f) << "nothing fades during the first 0.2 s";
         game.RunFor(0.3);

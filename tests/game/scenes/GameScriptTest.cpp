@@ -2,6 +2,8 @@
 
 #include "engine/app/InputScript.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralMethod.h"
 #include "game/scenes/PeriodicSave.h"
 #include "support/GameHarness.h"
 
@@ -47,6 +49,32 @@ TEST(GameScript, TheSceneStepMovesAsADoorWouldAndFailsWhenItCannot)
     EXPECT_FALSE(GameScript::RunCommand("scene", "Nowhere"));
     EXPECT_TRUE(log.Contains("'scene Nowhere' names no scene to move to"));
     EXPECT_EQ(game.scenes().GetActiveScene().name, "StarBase");
+
+    // A scene button is refused while a window holds the menu lock, and so is the step.
+    GameManager::Instance().isOpenMenu = true;
+    EXPECT_FALSE(GameScript::RunCommand("scene", "MainScene"));
+    EXPECT_TRUE(log.Contains("'scene MainScene' came while a window holds the menu lock"));
+    GameManager::Instance().isOpenMenu = false;
+    game.RunFor(1.0);
+    EXPECT_EQ(game.scenes().GetActiveScene().name, "StarBase");
+}
+
+TEST(GameScript, LeavingTheMineralSpaceByTheStepStartsBackgroundMining)
+{
+    support::GameHarness game("MineralSpace");
+    ASSERT_TRUE(game.RunUntilLoaded());
+    MiningJsonData ship;
+    ship.itemID = "mining_ship_a";
+    ship.itemName = "miningA";
+    ship.miningSpeed = 20.0f;
+    ship.itemSpeed = 1.5f;
+    DataManager::Instance().miningJsonData = {ship};
+    GameManager::Instance().generalMethod->miningItem.clear();
+    ASSERT_TRUE(GameScript::RunCommand("scene", "MainScene"));
+    game.RunFor(200.0);
+    EXPECT_EQ(game.scenes().GetActiveScene().name, "MainScene");
+    EXPECT_EQ(GameManager::Instance().generalMethod->miningItem.size(), 1u)
+        << "a type-A ship's first mineral comes after its background trip";
 }
 
 TEST(GameScript, AScriptTapsTheWorldAndFindsThePooledTapMarkerByItsTemplatesName)
