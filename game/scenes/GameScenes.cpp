@@ -14,6 +14,7 @@
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
 #include "game/scenes/BaseInside.h"
+#include "game/scenes/BattlePlayScene.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/MainSceneField.h"
@@ -156,7 +157,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 StarBaseScene::Build(tables, camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
-            } else {
+            } else if (scene != Util::MoveScenes::BattlePlay) {
                 BuildPlaceholder(Util::Name(scene));
             }
             // Started directly in a game scene: the hub comes with it, as in the game's test mode.
@@ -167,9 +168,13 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 MainSceneField::Build(built, tables);
                 MainSceneWeapons::Build(tables);
             }
+            if (scene == Util::MoveScenes::BattlePlay) {
+                BattlePlayScene::Build(built, tables, camera);
+            }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
-            if (scene != Util::MoveScenes::StarBase) { // the base's map manager lifts it once the map is rebuilt
+            // The base's map manager lifts it once the map is rebuilt, the battle's referee once the arena stands.
+            if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::BattlePlay) {
                 engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
             }
         });

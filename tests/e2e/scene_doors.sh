@@ -48,10 +48,10 @@ wait 1.2
 screenshot $dir/Seize.png
 click BattleButton
 wait 1.5
-waitfor HomeButton 10
+waitfor WeaponIcons 10
 wait 1.2
 screenshot $dir/BattlePlay.png
-click HomeButton
+scene MainScene
 waitfor CameraButton0 10
 wait 1.2
 screenshot $dir/MainScene.png

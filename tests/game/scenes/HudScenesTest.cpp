@@ -103,6 +103,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         } else if (scene == Util::MoveScenes::StarBase) {
             EXPECT_EQ(title, nullptr) << "the star base has its map, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("MapManager"), nullptr);
+        } else if (scene == Util::MoveScenes::BattlePlay) {
+            EXPECT_EQ(title, nullptr) << "the battle has its arena, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("BattleSystem"), nullptr);
         } else if (scene == Util::MoveScenes::Inside) {
             EXPECT_EQ(title, nullptr) << "the interior has its floors, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("InsideSystem"), nullptr);

@@ -158,7 +158,7 @@ TEST(SceneButtons, EveryReachableSceneButTheTitleAndHomeHasAWayHome)
         {Util::MoveScenes::MineralSpace, true, false},
         {Util::MoveScenes::StarLab, true, false},
         {Util::MoveScenes::Seize, true, true},
-        {Util::MoveScenes::BattlePlay, true, false},
+        {Util::MoveScenes::BattlePlay, false, false},
         {Util::MoveScenes::MainScene, false, false},
     };
     for (const Case& c : cases) {
