@@ -136,7 +136,7 @@ engine::Routine BattleSystem::BattlePlay()
 
 void BattleSystem::BattleGameOver()
 {
-    engine::GameObject* group = icons.Get();
+    engine::GameObject* group = &*icons;
     engine::Tweens::ScaleY(group->transform(), 0.0f, 0.5f).SetEase(engine::Ease::OutBounce).OnComplete([group] {
         group->SetActive(false);
     });
@@ -253,7 +253,7 @@ int64_t BattleSystem::GoldPrize(float starPoint)
 
 engine::Task<void> BattleSystem::GoldTextAnimationAsync(int64_t _goldValue)
 {
-    engine::GameObject* view = goldView.Get();
+    engine::GameObject* view = &*goldView;
     co_await engine::Tweens::ScaleY(view->transform(), 1.0f, 0.5f).SetEase(engine::Ease::OutBounce).AwaitCompletion();
     co_await Util::DELAY05;
     PrizeGoldAnimation(_goldValue, *goldText);

@@ -330,8 +330,9 @@ void Build(engine::Scene& scene, const GameTables& tables, engine::Camera& camer
     }
 
     engine::Transform& canvas = SceneUi::SceneCanvas("BattleCanvas").transform();
-    const Bar enemyBar = BuildBar("EnemyBar", canvas, {0.5f, 1.0f}, {0.0f, -80.0f});
-    engine::Text& starName = BarCaption("EnemyStarName", canvas, {0.5f, 1.0f}, {0.0f, -30.0f}, {});
+    // Top right, clear of the HUD's gold label, stage panel and buttons at the top left and middle.
+    const Bar enemyBar = BuildBar("EnemyBar", canvas, {1.0f, 1.0f}, {-40.0f, -80.0f});
+    engine::Text& starName = BarCaption("EnemyStarName", canvas, {1.0f, 1.0f}, {-40.0f, -30.0f}, {});
     starName.color = {1.0f, 0.75f, 0.55f, 1.0f};
     if (referee.starData != nullptr) {
         starName.SetText(referee.starData->starName);
@@ -345,7 +346,7 @@ void Build(engine::Scene& scene, const GameTables& tables, engine::Camera& camer
     referee.playerSliderFillImage = playerBar.fill;
     referee.enemyStarName = &starName;
 
-    engine::RectTransform& icons = Element("WeaponIcons", canvas, {1.0f, 0.0f}, {-40.0f, 40.0f}, {420.0f, 140.0f});
+    engine::RectTransform& icons = Element("WeaponIcons", canvas, {0.0f, 0.0f}, {40.0f, 40.0f}, {420.0f, 140.0f});
     referee.icons = &icons.gameObject();
     const BattlePlayWeapons::Weapons weapons
         = BattlePlayWeapons::Build(scene, playerShip, enemyShip, icons.transform());

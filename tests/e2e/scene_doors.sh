@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The camera menu and the doors, as a player reaches them: from the main scene each camera button glides to a
 # station, its door loads its scene with the HUD's gold label drawn over it, and the scene's home button leads back;
-# the star map's battle button leads to the battle and its home button home. The log holds no fault.
+# the star map's battle button leads to the battle (which keeps the top buttons hidden, so a scene step leads home).
+# The log holds no fault.
 set -euo pipefail
 orveil="$1"
 source_dir="$2"

@@ -152,6 +152,6 @@ TEST_F(BattlePlaySceneTest, ABattleFrameShowsTheArenaBothShipsAndBothBars)
     EXPECT_GT(shot.Count(200, 160, 1060, 560, IsViolet), 8000) << "violet tiles";
     EXPECT_GT(shot.Count(900, 440, 1020, 540, IsCyan), 600) << "the player's ship";
     EXPECT_GT(shot.Count(300, 150, 420, 250, IsOrange), 600) << "the enemy's ship";
-    EXPECT_GT(shot.Count(420, 40, 860, 70, IsBarGreen), 3000) << "the enemy's full bar";
+    EXPECT_GT(shot.Count(800, 40, 1240, 70, IsBarGreen), 3000) << "the enemy's full bar, top right";
     EXPECT_GT(shot.Count(420, 664, 860, 694, IsBarGreen), 3000) << "the player's full bar";
 }
