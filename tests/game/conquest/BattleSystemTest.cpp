@@ -1,7 +1,10 @@
 #include "engine/core/Random.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/conquest/BattleMap.h"
+#include "game/conquest/BattleMapTile.h"
 #include "game/conquest/BattleTimeline.h"
 #include "game/conquest/RouletteCanvas.h"
 #include "game/conquest/SlotMachine.h"
@@ -342,4 +345,40 @@ TEST_F(BattleFixture, ThePrizeDrawGivesDistinctWeightedItemsAndRepeatsOnlyWhenTh
             << "each run of three holds every weighted item once";
     }
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), &shortList[2]), 0) << "never an item without a chance";
+}
+
+TEST_F(BattleFixture, ATileDipsAndComesBackWhenAShotsRangeHasPassedOverIt)
+{
+    Enter(&kTen);
+    game.Step();
+    BattleMap& map = *engine::FindObjectOfType<BattleMap>();
+    engine::Transform& tile = *map.tileUpData[40];
+    BattleMapTile& bounce = *tile.gameObject().GetComponent<BattleMapTile>();
+    const float rest = tile.Position().y;
+
+    // A shot's range trigger over the tile, then gone: its contact ends.
+    auto pass = [&](const char* tag) {
+        engine::GameObject& shot = engine::GameObject::Create("Shot");
+        shot.tag = tag;
+        shot.transform().localPosition = tile.Position();
+        auto& body = shot.AddComponent<engine::Rigidbody2D>();
+        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        body.gravityScale = 0.0f;
+        auto& circle = shot.AddComponent<engine::CircleCollider2D>();
+        circle.isTrigger = true;
+        circle.SetRadius(0.2f);
+        game.Step(2);
+        shot.SetActive(false);
+        game.Step();
+    };
+    pass("Untagged");
+    EXPECT_FALSE(bounce.isAnimation) << "only a shot's range moves a tile";
+    pass("range");
+    EXPECT_TRUE(bounce.isAnimation);
+    game.RunFor(0.28);
+    EXPECT_NEAR(tile.Position().y, rest - 0.5f, 0.05f) << "down half a unit in 0.3 s";
+    pass("range");
+    game.RunFor(0.4);
+    EXPECT_FALSE(bounce.isAnimation);
+    EXPECT_NEAR(tile.Position().y, rest, 1e-4f) << "back up, a second pass during the bounce changing nothing";
 }
