@@ -142,7 +142,58 @@ std::optional<Vector2> ParseViewBox(std::string_view text)
     return Vector2{numbers[2], numbers[3]};
 }
 
+std::string DecodeEntities(std::string_view text)
+{
+    struct Entity {
+        std::string_view name;
+        char value;
+    };
+    static constexpr Entity kEntities[]
+        = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool isEntity = false;
+        if (text[i] == '&') {
+            for (const Entity& e : kEntities) {
+                if (text.substr(i).starts_with(e.name)) {
+                    out.push_back(e.value);
+                    i += e.name.size();
+                    isEntity = true;
+                    break;
+                }
+            }
+        }
+        if (!isEntity) {
+            out.push_back(text[i++]);
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+std::optional<Color> SvgHeader::ParseColor(std::string_view code)
+{
+    code = Trim(code);
+    if (!code.empty() && code.front() == '#') {
+        code.remove_prefix(1);
+    }
+    if (code.size() != 6 && code.size() != 8) {
+        return std::nullopt;
+    }
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i * 2 < code.size(); ++i) {
+        unsigned value = 0;
+        const char* begin = code.data() + i * 2;
+        const auto [end, error] = std::from_chars(begin, begin + 2, value, 16);
+        if (error != std::errc() || end != begin + 2) {
+            return std::nullopt;
+        }
+        channels[i] = static_cast<float>(value) / 255.0f;
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
 
 std::optional<float> SvgHeader::LengthInPixels(std::string_view length)
 {
@@ -189,6 +240,24 @@ std::optional<SvgHeader> SvgHeader::Parse(std::string_view text, std::string* pr
         const auto h = LengthInPixels(*height);
         if (w && h && *w > 0.0f && *h > 0.0f) {
             header.declaredPixels = Vector2{*w, *h};
+        }
+    }
+    if (const auto caption = Attribute(*tag, "data-text"); caption && !caption->empty()) {
+        header.text = DecodeEntities(*caption);
+        if (const auto size = Attribute(*tag, "data-text-size")) {
+            std::string_view rest = *size;
+            if (const auto n = TakeNumber(rest); n && *n > 0.0f && Trim(rest).empty()) {
+                header.textSize = *n;
+            } else {
+                Log::Warn("SVG data-text-size '{}' is not a positive number; 24 is used", *size);
+            }
+        }
+        if (const auto color = Attribute(*tag, "data-text-color")) {
+            if (const auto parsed = ParseColor(*color)) {
+                header.textColor = *parsed;
+            } else {
+                Log::Warn("SVG data-text-color '{}' is not a colour; white is used", *color);
+            }
         }
     }
     if (header.viewBox) {

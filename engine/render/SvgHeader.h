@@ -16,6 +16,12 @@ struct SvgHeader {
     Vector2 size;
     std::optional<Vector2> viewBox; ///< width and height of the viewBox
     std::optional<Vector2> declaredPixels; ///< width and height attributes, in pixels
+    /// A caption the rasteriser draws over the picture, centred, in the game font (our rasteriser draws no
+    /// `<text>` elements): the root's `data-text`, with `data-text-size` (viewBox units, default 24) and
+    /// `data-text-color` ("#RRGGBB" or "#RRGGBBAA", default white). XML entities in the text are decoded.
+    std::optional<std::string> text;
+    float textSize = 24.0f;
+    Color textColor = Color::white();
 
     /// Reads the header of SVG text; nullopt when there is no `<svg>` element or neither a viewBox nor both
     /// width and height in absolute units. `problem` (when given) receives why.
@@ -25,6 +31,8 @@ struct SvgHeader {
 
     /// An SVG length ("24", "24px", "18pt", "1in", "2.5mm") in pixels; nullopt for relative units ("%", "em").
     static std::optional<float> LengthInPixels(std::string_view length);
+    /// A colour "#RRGGBB" or "#RRGGBBAA" (the '#' may be left out); nullopt when it does not parse.
+    static std::optional<Color> ParseColor(std::string_view code);
 };
 
 } // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgHeader.h"
+#include "engine/text/Font.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,32 @@ int TextureCache::Bucket(float longestSidePixels)
     return 2048;
 }
 
+void TextureCache::DrawCaption(SDL_Surface* surface, const std::filesystem::path& svg, Vector2 naturalSize)
+{
+    const std::optional<SvgHeader> header = SvgHeader::Read(svg);
+    if (!header || !header->text || surface == nullptr || naturalSize.x <= 0.0f) {
+        return;
+    }
+    const float scale = static_cast<float>(surface->w) / naturalSize.x;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(header->textSize * scale)));
+    TTF_Font* font = Font::Get(pixelSize);
+    if (font == nullptr) {
+        return; // Font::Get has logged it
+    }
+    const Color c = header->textColor;
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const SDL_Color color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    SDL_Surface* caption = TTF_RenderUTF8_Blended(font, header->text->c_str(), color);
+    if (caption == nullptr) {
+        Log::Error("The caption of {} could not be drawn: {}", svg.string(), TTF_GetError());
+        return;
+    }
+    SDL_SetSurfaceBlendMode(caption, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{(surface->w - caption->w) / 2, (surface->h - caption->h) / 2, caption->w, caption->h};
+    SDL_BlitSurface(caption, nullptr, surface, &at);
+    SDL_FreeSurface(caption);
+}
+
 std::pair<int, int> TextureCache::RasterSize(Vector2 naturalSize, int bucket)
 {
     if (naturalSize.x <= 0.0f || naturalSize.y <= 0.0f) {
@@ -59,6 +88,7 @@ SDL_Texture* TextureCache::Get(
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, w, h);
         SDL_RWclose(file);
         if (surface != nullptr) {
+            DrawCaption(surface, svg, naturalSize);
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
             if (texture != nullptr) {

@@ -38,6 +38,10 @@ public:
     /// Pixel size of a texture whose longest side is `bucket` with the aspect of `naturalSize`.
     static std::pair<int, int> RasterSize(Vector2 naturalSize, int bucket);
 
+    /// Draws the caption an SVG root declares (`data-text`, see SvgHeader) centred onto `surface`, the file
+    /// rasterised at its width; nothing when the file declares none.
+    static void DrawCaption(SDL_Surface* surface, const std::filesystem::path& svg, Vector2 naturalSize);
+
     std::size_t textureCount() const { return textures_.size(); }
 
 private:

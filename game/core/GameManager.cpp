@@ -420,7 +420,16 @@ void GameManager::SceneSetUp(Util::MoveScenes sceneName)
     }
 }
 
-void GameManager::FadeIn() { LoadImageHide().Forget(); }
+void GameManager::FadeIn()
+{
+    // One lift per showing: a scene whose ready step and manager both ask lifts the screen once, and a screen that
+    // is not shown has nothing to lift.
+    if (liftingShow_ == loadingShowCount_ || !loadingImage || !loadingImage->activeSelf()) {
+        return;
+    }
+    liftingShow_ = loadingShowCount_;
+    LoadImageHide().Forget();
+}
 
 void GameManager::ShowLoadingScreen()
 {
@@ -463,6 +472,9 @@ engine::Task<void> GameManager::LoadImageHide()
     }
     sequence.Play();
     co_await sequence.AwaitCompletion();
+    if (liftingShow_ == shownAt) {
+        liftingShow_ = -1;
+    }
     if (fade != fadeCount_ || shownAt != loadingShowCount_) {
         co_return; // a later fade or scene change took the screen over
     }

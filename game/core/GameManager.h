@@ -246,4 +246,6 @@ private:
     /// latest of both.
     int loadingShowCount_ = 0;
     int fadeCount_ = 0;
+    /// The showing of the loading screen a FadeIn is lifting (-1 when none): a newer showing needs its own lift.
+    int liftingShow_ = -1;
 };

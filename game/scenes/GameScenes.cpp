@@ -24,6 +24,8 @@
 #include "game/scenes/SceneButtons.h"
 #include "game/scenes/SceneReady.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/SeizeHub.h"
+#include "game/scenes/SeizeScene.h"
 #include "game/scenes/StarBaseScene.h"
 #include "game/scenes/TitleScene.h"
 
@@ -138,6 +140,7 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
     engine::Templates::Register({std::string(tapMarkerTemplate), BuildTapMarker});
     engine::Templates::Register({std::string(damageNumberTemplate), BuildDamageNumber});
     StarBaseScene::RegisterTemplates(tables);
+    SeizeHub::RegisterTables(tables);
     scenes.Register(std::string(bootScene), [&tables](engine::Scene&) {
         BuildCamera();
         BuildObjectPool();
@@ -155,6 +158,8 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 TitleScene::Build();
             } else if (scene == Util::MoveScenes::StarBase) {
                 StarBaseScene::Build(tables, camera);
+            } else if (scene == Util::MoveScenes::Seize) {
+                SeizeScene::Build(tables, camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
             } else if (scene != Util::MoveScenes::BattlePlay) {

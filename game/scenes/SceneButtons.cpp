@@ -37,10 +37,6 @@ void Build(std::string_view sceneName)
     // Bottom left: the HUD holds the top corners and the bag button at the bottom right.
     Button(
         "HomeButton", "scene_home_button", Util::MoveScenes::MainScene, {0.0f, 0.0f}, {48.0f, 84.0f}, {136.0f, 136.0f});
-    if (*scene == Util::MoveScenes::Seize) {
-        Button("BattleButton", "scene_battle_button", Util::MoveScenes::BattlePlay, {0.5f, 0.0f}, {0.0f, 84.0f},
-            {300.0f, 136.0f});
-    }
 }
 
 } // namespace SceneButtons

@@ -44,10 +44,10 @@ wait 1.5
 click CameraButton3
 wait 2
 tapobject DoorSeize
-waitfor BattleButton 10
+waitfor WarpGate 10
 wait 1.2
 screenshot $dir/Seize.png
-click BattleButton
+scene BattlePlay
 wait 1.5
 waitfor WeaponIcons 10
 wait 1.2

@@ -26,7 +26,7 @@ TEST(Audio, ClipsOfTheShippedFolderAreFoundByNameAndMadeWhenFirstRead)
     EXPECT_TRUE(audio.clipProblems().empty());
     EXPECT_EQ(audio.clipFolder().filename(), "audio");
     EXPECT_EQ(audio.Clip("battle")->channels(), 2);
-    EXPECT_EQ(audio.ClipNames().size(), 29u);
+    EXPECT_EQ(audio.ClipNames().size(), 30u);
 
     // Headless, nothing is heard: playing a clip does not make its samples.
     auto& source = GameObject::Create("Music").AddComponent<AudioSource>();
@@ -72,7 +72,7 @@ TEST(Audio, AClipAddedByHandReplacesOneOfTheSameName)
     const auto mine = std::make_shared<const AudioClip>("ClickSound", 1, std::vector<float>(441, 0.5f));
     audio.AddClip(mine);
     EXPECT_EQ(audio.Clip("ClickSound"), mine);
-    EXPECT_EQ(audio.ClipNames().size(), 29u);
+    EXPECT_EQ(audio.ClipNames().size(), 30u);
 }
 
 TEST(Audio, ANewBackEndTakesOverAndWhatPlayedStops)

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/conquest/InvasionControl.h"
+#include "game/conquest/StarUiBox.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/interfaces/IClickJoin.h"
@@ -49,7 +50,10 @@ protected:
         click = &object.AddComponent<PlayerObjectClick>();
         click->type = type;
         click->starLab = &engine::GameObject::Create("StarLab").AddComponent<StarLabManager>();
-        click->invasionControl = &engine::GameObject::Create("StarMap").AddComponent<InvasionControl>();
+        auto& control = engine::GameObject::Create("StarMap").AddComponent<InvasionControl>();
+        starBox = &engine::GameObject::Create("StarBox").AddComponent<StarUiBox>();
+        control.uiBox = starBox;
+        click->invasionControl = &control;
         engine::GameObject& canvasObject = engine::GameObject::Create("BankCanvas");
         bankCanvas = &canvasObject.AddComponent<engine::Canvas>();
         bankCanvas->SetEnabled(false);
@@ -79,6 +83,8 @@ protected:
     engine::GameObject* bankInventory = nullptr;
     engine::GameObject* bankCover = nullptr;
     engine::Image* cover = nullptr;
+    // Shown when the tap comes: the wipe closes it.
+    StarUiBox* starBox = nullptr;
 };
 
 TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
@@ -130,7 +136,6 @@ TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
         DataManager::Instance().bankState = c.bankOwned ? PlayerObjectClick::bankOwned : 0;
         hub.isOpenMenu = c.locked;
         const int offers = game.log().Count("bank's purchase offer");
-        const int boxCloses = game.log().Count("information box");
         const int clicks = recorder->PlayCount("ObjectClickSound");
         const int opens = recorder->PlayCount("SpaceMenuOpen");
 
@@ -148,7 +153,7 @@ TEST_F(PlayerObjectClickTest, EachKindActsByOwnershipCoverAndLock)
         EXPECT_EQ(bankCanvas->enabled(), c.bankShown);
         EXPECT_EQ(recorder->PlayCount("ObjectClickSound") - clicks, c.clickSounds);
         EXPECT_EQ(recorder->PlayCount("SpaceMenuOpen") - opens, c.openSounds);
-        EXPECT_EQ(game.log().Count("information box") - boxCloses, c.wiped ? 1 : 0);
+        EXPECT_EQ(!starBox->IsShown(), c.wiped) << "the star map's box closes before the wipe";
         if (c.withCover) {
             EXPECT_FALSE(cover->gameObject().activeSelf());
             EXPECT_FLOAT_EQ(cover->fillAmount, 1.0f);

@@ -106,6 +106,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         } else if (scene == Util::MoveScenes::BattlePlay) {
             EXPECT_EQ(title, nullptr) << "the battle has its arena, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("BattleSystem"), nullptr);
+        } else if (scene == Util::MoveScenes::Seize) {
+            EXPECT_EQ(title, nullptr) << "the conquest scene has its hub and star map, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("WarpGate"), nullptr);
         } else if (scene == Util::MoveScenes::Inside) {
             EXPECT_EQ(title, nullptr) << "the interior has its floors, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("InsideSystem"), nullptr);

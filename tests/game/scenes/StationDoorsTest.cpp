@@ -157,7 +157,7 @@ TEST(SceneButtons, EveryReachableSceneButTheTitleAndHomeHasAWayHome)
         {Util::MoveScenes::StarBase, true, false, false},
         {Util::MoveScenes::MineralSpace, true, false},
         {Util::MoveScenes::StarLab, true, false},
-        {Util::MoveScenes::Seize, true, true},
+        {Util::MoveScenes::Seize, false, false},
         {Util::MoveScenes::BattlePlay, false, false},
         {Util::MoveScenes::MainScene, false, false},
     };
