@@ -138,7 +138,9 @@ void AddGuns(engine::GameObject& ship, const SeizeBullet& model, int count, std:
     }
 }
 
-/// The arena started headless in a fresh save folder, its weapons armed; `gunFactor` guns per built gun.
+/// The arena started headless in a fresh save folder, its weapons armed; `gunFactor` guns per built gun. The enemy
+/// is armed a second before the player, so that both beams come on together at the end of the first wind-ups, five
+/// seconds in. The pools are made large enough for the fight from the start.
 class Arena {
 public:
     explicit Arena(int gunFactor = 1)
@@ -162,8 +164,9 @@ public:
             engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
             app_->Frame(kFrameSeconds);
         }
-        playerDriver_->Arm(&enemy_->transform(), true);
         enemyDriver_->Arm(&player_->transform(), false);
+        RunFor(1.0);
+        playerDriver_->Arm(&enemy_->transform(), true);
     }
 
     ~Arena()
@@ -190,18 +193,25 @@ public:
         enemyDriver_->EndAll();
     }
 
-    int LiveBullets() const
+    /// Counted over the pools' instances, gathered once, so that counting allocates nothing.
+    int LiveBullets()
     {
+        if (bullets_.empty()) {
+            bullets_ = engine::FindObjectsOfType<SeizeEnemyBullet>(true);
+        }
         int n = 0;
-        for (const SeizeEnemyBullet* bullet : engine::FindObjectsOfType<SeizeEnemyBullet>()) {
+        for (const SeizeEnemyBullet* bullet : bullets_) {
             n += bullet->gameObject().activeInHierarchy() ? 1 : 0;
         }
         return n;
     }
-    int LiveMissiles() const
+    int LiveMissiles()
     {
+        if (missiles_.empty()) {
+            missiles_ = engine::FindObjectsOfType<BattleMissile>(true);
+        }
         int n = 0;
-        for (const BattleMissile* missile : engine::FindObjectsOfType<BattleMissile>()) {
+        for (const BattleMissile* missile : missiles_) {
             n += missile->isAttackMissile ? 1 : 0;
         }
         return n;
@@ -264,6 +274,11 @@ private:
         AddGuns(*enemy_, *built.enemy.at(0)->GetComponent<SeizeBullet>(), gunFactor - 1, enemyDriver_->weapons);
         lasers_ = {built.player.at(2)->GetComponent<SeizeLaser>(), built.enemy.at(1)->GetComponent<SeizeLaser>()};
         enemyPool_ = engine::GameObject::Find("EnemyPool")->GetComponent<EnemyPool>();
+        // Before the pool fills: each gun's bullets live up to five seconds, and more guns fire more of them.
+        for (int entry : {BattlePlayWeapons::Entry::playerBullet, BattlePlayWeapons::Entry::enemyBullet,
+                 BattlePlayWeapons::Entry::bulletExplosion}) {
+            enemyPool_->enemyObjects.at(static_cast<size_t>(entry)).count = 32 * gunFactor;
+        }
     }
 
     GameTablesLoad tables_;
@@ -276,23 +291,59 @@ private:
     WeaponDriver* playerDriver_ = nullptr;
     WeaponDriver* enemyDriver_ = nullptr;
     std::vector<SeizeLaser*> lasers_;
+    std::vector<SeizeEnemyBullet*> bullets_;
+    std::vector<BattleMissile*> missiles_;
     EnemyPool* enemyPool_ = nullptr;
 };
 
-/// Runs until both beams are on with a burst of each gun in the air: the busiest frame of the cycle.
-bool RunToPeak(Arena& arena)
+/// Runs until both beams are on, at most `maxSeconds`; false when they never were together.
+bool RunToBothBeams(Arena& arena, double maxSeconds = 12.0)
 {
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / kFrameSeconds); ++i) {
         arena.Frame();
-        if (arena.BeamsOn() == 2 && arena.LiveBullets() >= 20) {
+        if (arena.BeamsOn() == 2) {
             return true;
         }
     }
     return false;
 }
 
-// The logic frame at its busiest, and over whole weapon cycles. Each iteration is one frame; the busiest frame of
-// the run is reported apart with what was in the air then. Arg: guns per built gun (1, 4, 16).
+// The logic frame at the fight's peak: both beams on, two bursts and the missile in the air, over the tile floor.
+// Each iteration is one frame of the beams' second together.
+void BM_BattlePeakFrame(benchmark::State& state)
+{
+    Arena arena;
+    if (!arena.IsLoaded()) {
+        state.SkipWithError("the shipped tables do not load");
+        return;
+    }
+    if (!RunToBothBeams(arena)) {
+        state.SkipWithError("the two beams never shone together");
+        return;
+    }
+    const int bullets = arena.LiveBullets();
+    const int missiles = arena.LiveMissiles();
+    int peakBullets = bullets;
+    const int growths = arena.Growths();
+    int beamFrames = 0;
+    bench::MeasureSteadyFrames(
+        state,
+        [&] {
+            arena.Frame();
+            beamFrames += arena.BeamsOn() == 2 ? 1 : 0;
+            peakBullets = std::max(peakBullets, arena.LiveBullets());
+        },
+        kFrameSeconds);
+    state.counters["bullets"] = bullets;
+    state.counters["peak_bullets"] = peakBullets;
+    state.counters["missiles"] = missiles;
+    state.counters["frames_with_both_beams"] = beamFrames;
+    state.counters["tiles"] = kTileColumns * kTileRows;
+    state.counters["pool_growths"] = arena.Growths() - growths;
+}
+
+// The logic frame over whole weapon cycles, once two cycles of every weapon have run. Each iteration is one frame;
+// the slowest frame of the run is reported apart with what was in the air then. Arg: guns per built gun (1, 4, 16).
 void BM_BattleFrame(benchmark::State& state)
 {
     const int factor = static_cast<int>(state.range(0));
@@ -301,13 +352,9 @@ void BM_BattleFrame(benchmark::State& state)
         state.SkipWithError("the shipped tables do not load");
         return;
     }
-    // Two whole cycles of every weapon fill the pools to what the fight needs.
     arena.RunFor(20.0);
     const int growthsWarm = arena.Growths();
-    if (!RunToPeak(arena)) {
-        state.SkipWithError("the beams never met a burst in the air");
-        return;
-    }
+    arena.LiveBullets();
     double slowest = 0.0;
     int bulletsAtSlowest = 0;
     int beamsAtSlowest = 0;
@@ -330,7 +377,6 @@ void BM_BattleFrame(benchmark::State& state)
     state.counters["bullets_at_slowest"] = bulletsAtSlowest;
     state.counters["beams_at_slowest"] = beamsAtSlowest;
     state.counters["peak_bullets"] = peakBullets;
-    state.counters["tiles"] = kTileColumns * kTileRows;
     state.counters["pool_growths_after_warm_up"] = arena.Growths() - growthsWarm;
 }
 
@@ -344,8 +390,7 @@ void BM_BattleEndFrame(benchmark::State& state)
             state.SkipWithError("the shipped tables do not load");
             return;
         }
-        arena.RunFor(20.0);
-        const bool peaked = RunToPeak(arena);
+        const bool peaked = RunToBothBeams(arena);
         const std::int64_t before = bench::Allocations();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -420,8 +465,7 @@ void BM_BattleSoftwareDraw(benchmark::State& state)
         state.SkipWithError(SDL_GetError());
         return;
     }
-    arena.RunFor(20.0);
-    RunToPeak(arena);
+    RunToBothBeams(arena);
     for (int i = 0; i < 3; ++i) {
         arena.app().renderer.Draw(target.context, *target.cache);
     }
@@ -434,6 +478,7 @@ void BM_BattleSoftwareDraw(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_BattlePeakFrame)->Iterations(45)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleEndFrame)->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
