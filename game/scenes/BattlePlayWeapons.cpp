@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -85,6 +86,7 @@ void RangeTrigger(engine::GameObject& shot)
 {
     engine::GameObject& range = Child("Range", shot);
     range.tag = "range";
+    range.layer = shotLayer;
     auto& circle = range.AddComponent<engine::CircleCollider2D>();
     circle.SetRadius(kRangeRadius);
     circle.isTrigger = true;
@@ -101,6 +103,7 @@ engine::Animator& AddAnimator(engine::GameObject& object, const Controller& cont
 
 void BuildBullet(engine::GameObject& root, const char* sprite, int objectIndex)
 {
+    root.layer = shotLayer;
     Sprite(root, sprite, "Effect", {0.4f, 0.14f}, 8, "Glow");
     auto& body = FloatingBody(root, engine::RigidbodyType2D::Dynamic);
     auto& circle = root.AddComponent<engine::CircleCollider2D>();
@@ -115,6 +118,7 @@ void BuildBullet(engine::GameObject& root, const char* sprite, int objectIndex)
 
 void BuildMissile(engine::GameObject& root, const Controller& sprayController)
 {
+    root.layer = shotLayer;
     auto& look = Sprite(root, "seize_missile", "Effect", {0.7f, 0.24f}, 9);
     auto& body = FloatingBody(root, engine::RigidbodyType2D::Dynamic);
     body.mass = 1.0f; // the 1.5 impulse launches it at 1.5 units per second
@@ -350,6 +354,7 @@ Weapons Build(
     engine::Scene& scene, engine::GameObject& playerShip, engine::GameObject& enemyShip, engine::Transform& icons)
 {
     RegisterTemplates();
+    engine::PhysicsWorld::Current().IgnoreLayerCollision(shotLayer, shotLayer, true);
     BuildPools(scene);
     engine::Image& gunIcon = BuildIcon(icons, "GunIcon", "seize_icon_gun", 0);
     engine::Image& missileIcon = BuildIcon(icons, "MissileIcon", "seize_icon_missile", 1);

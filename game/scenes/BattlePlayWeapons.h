@@ -26,6 +26,10 @@ inline constexpr int playerFlash = 4;
 inline constexpr int enemyFlash = 5;
 } // namespace Entry
 
+/// The object layer of the shots (bullets, missiles and their "range" triggers). It makes no pairs with itself: a
+/// burst flies in a close line, and pairs between shots would only cost time.
+inline constexpr int shotLayer = 9;
+
 /// Registers the templates of the battle's shots and effects (once per process).
 void RegisterTemplates();
 
