@@ -113,9 +113,14 @@ const NullAudio::Voice* NullAudio::FindPlaying(VoiceId voice) const
 
 void NullAudio::Record(EventKind kind, const Voice& voice)
 {
+    // A long headless run (the autoplayer plays for hours) keeps only the recent past: once the record is full,
+    // its older half goes.
+    if (events_.size() >= kMaxEvents) {
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(kMaxEvents / 2));
+    }
     const Clock& clock = Clock::Current();
-    events_.push_back(
-        {kind, voice.clip->name(), voice.id, voice.gain, voice.loop, clock.frameCount, clock.time, clock.unscaledTime});
+    events_.push_back({kind, voice.clip->name(), voice.clip, voice.id, voice.gain, voice.loop, clock.frameCount,
+        clock.time, clock.unscaledTime});
 }
 
 void NullAudio::Prune()

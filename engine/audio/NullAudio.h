@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioDevice.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ public:
     /// One thing the game asked of the back end.
     struct Event {
         EventKind kind = EventKind::Play;
-        std::string clip;
+        /// The clip's name; the event holds the clip, so the name lives as long as the event.
+        std::string_view clip;
+        std::shared_ptr<const AudioClip> source;
         VoiceId voice;
         float gain = 0.0f; ///< the voice's linear gain after the event (source volume times group gain)
         bool loop = false;
@@ -34,6 +37,9 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     float Position(VoiceId voice) const override;
     void StopAll() override;
+
+    /// Events kept at most; past that the older half is forgotten.
+    static constexpr size_t kMaxEvents = 1 << 16;
 
     const std::vector<Event>& events() const { return events_; }
     /// Forgets the recorded events (what plays keeps playing).

@@ -4,6 +4,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/tasks/RoutineSet.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -54,8 +55,9 @@ protected:
     virtual void Awake() { }
     virtual void OnEnable() { }
     virtual void Start() { }
-    virtual void Update() { }
-    virtual void LateUpdate() { }
+    // The base versions note that the component has none of its own, so the scene stops calling them.
+    virtual void Update() { lacksUpdate_ = true; }
+    virtual void LateUpdate() { lacksLateUpdate_ = true; }
     virtual void OnDisable() { }
     virtual void OnDestroy() { }
 
@@ -75,6 +77,12 @@ private:
     bool enableState_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
+    bool lacksUpdate_ = false;
+    bool lacksLateUpdate_ = false;
+    /// The parts the interface's layout pass found this component to play, worked out on its first visit (bits
+    /// of the pass's own).
+    std::uint8_t layoutRoles_ = 0;
+    friend class LayoutRoles;
     RoutineSet routines_;
 };
 

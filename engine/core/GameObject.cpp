@@ -77,6 +77,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     SceneManager& manager = SceneManager::Current();
     manager.Register(c);
     if (manager.IsDeferringAwake()) {

@@ -52,17 +52,28 @@ public:
         return ref;
     }
 
-    /// First component of type T (a class or an interface), or nullptr.
+    /// First component of type T (a class or an interface), or nullptr. The answer is remembered per type until a
+    /// component is added or destroyed, so asking every frame costs a short scan of pointers, not a cast per
+    /// component.
     template <class T> T* GetComponent() const
     {
+        const void* key = &LookupKey<T>::id;
+        for (const Lookup& known : lookups_) {
+            if (known.key == key) {
+                return static_cast<T*>(known.found);
+            }
+        }
+        T* found = nullptr;
         for (const auto& c : components_) {
             if (!c->destroyed_) {
                 if (auto* t = dynamic_cast<T*>(c.get())) {
-                    return t;
+                    found = t;
+                    break;
                 }
             }
         }
-        return nullptr;
+        lookups_.push_back({key, static_cast<void*>(found)});
+        return found;
     }
 
     template <class T> std::vector<T*> GetComponents() const
@@ -119,12 +130,24 @@ private:
     /// Links the transform under `newParent` (via `link`) and moves ownership between scenes if needed.
     static void Reparent(GameObject& go, Transform* newParent, const std::function<void()>& link);
 
+    /// One type's distinct address, the key of a remembered lookup.
+    template <class T> struct LookupKey {
+        static constexpr char id = 0;
+    };
+    struct Lookup {
+        const void* key;
+        void* found;
+    };
+    /// Forgets the remembered lookups; called whenever the set of live components changes.
+    void ForgetLookups() const { lookups_.clear(); }
+
     Transform transform_;
     Scene* scene_;
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -29,7 +30,34 @@ struct LogState {
     std::shared_ptr<spdlog::logger> console;
     std::shared_ptr<spdlog::logger> file;
     std::vector<LogCapture*> captures;
+    /// The lowest level some sink or capture takes, kept up to date under the mutex for Wants.
+    std::atomic<int> lowestWanted{static_cast<int>(LogLevel::Debug)};
 };
+
+int LevelRank(spdlog::level::level_enum level)
+{
+    switch (level) {
+    case spdlog::level::trace:
+    case spdlog::level::debug:
+        return static_cast<int>(LogLevel::Debug);
+    case spdlog::level::info:
+        return static_cast<int>(LogLevel::Info);
+    case spdlog::level::warn:
+        return static_cast<int>(LogLevel::Warn);
+    default:
+        return static_cast<int>(LogLevel::Error);
+    }
+}
+
+// Called with the mutex held, after any change of sinks, levels or captures.
+void UpdateLowestWanted(LogState& s)
+{
+    int lowest = s.console ? LevelRank(s.console->level()) : static_cast<int>(LogLevel::Info);
+    if (s.file || !s.captures.empty()) {
+        lowest = static_cast<int>(LogLevel::Debug);
+    }
+    s.lowestWanted.store(lowest, std::memory_order_relaxed);
+}
 
 LogState& State()
 {
@@ -56,6 +84,7 @@ void Log::Init(LogLevel consoleLevel, const std::string& filePath)
         std::lock_guard lock(s.mutex);
         EnsureConsole(s);
         s.console->set_level(ToSpd(consoleLevel));
+        UpdateLowestWanted(s);
     }
     SetFile(filePath);
 }
@@ -66,6 +95,7 @@ void Log::SetConsoleLevel(LogLevel level)
     std::lock_guard lock(s.mutex);
     EnsureConsole(s);
     s.console->set_level(ToSpd(level));
+    UpdateLowestWanted(s);
 }
 
 void Log::SetFile(const std::string& filePath)
@@ -73,6 +103,10 @@ void Log::SetFile(const std::string& filePath)
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.file.reset();
+    struct Update {
+        LogState& s;
+        ~Update() { UpdateLowestWanted(s); }
+    } update{s};
     if (filePath.empty()) {
         return;
     }
@@ -86,6 +120,11 @@ void Log::SetFile(const std::string& filePath)
         EnsureConsole(s);
         s.console->error("Log file could not be opened: {}", e.what());
     }
+}
+
+bool Log::Wants(LogLevel level)
+{
+    return static_cast<int>(level) >= State().lowestWanted.load(std::memory_order_relaxed);
 }
 
 void Log::Write(LogLevel level, std::string_view message)
@@ -107,6 +146,7 @@ LogCapture::LogCapture()
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.captures.push_back(this);
+    UpdateLowestWanted(s);
 }
 
 LogCapture::~LogCapture()
@@ -114,6 +154,7 @@ LogCapture::~LogCapture()
     auto& s = State();
     std::lock_guard lock(s.mutex);
     std::erase(s.captures, this);
+    UpdateLowestWanted(s);
 }
 
 void LogCapture::Append(LogLevel level, std::string_view text)

@@ -22,6 +22,8 @@ void SetFile(const std::string& filePath);
 void SetConsoleLevel(LogLevel level);
 
 void Write(LogLevel level, std::string_view message);
+/// Whether a line at `level` would reach any sink or capture; formatted lines below it are never formatted.
+bool Wants(LogLevel level);
 
 inline void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -30,19 +32,27 @@ inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 template <class... A> void Debug(fmt::format_string<A...> f, A&&... a)
 {
-    Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    if (Wants(LogLevel::Debug)) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    }
 }
 template <class... A> void Info(fmt::format_string<A...> f, A&&... a)
 {
-    Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    if (Wants(LogLevel::Info)) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    }
 }
 template <class... A> void Warn(fmt::format_string<A...> f, A&&... a)
 {
-    Write(LogLevel::Warn, fmt::format(f, std::forward<A>(a)...));
+    if (Wants(LogLevel::Warn)) {
+        Write(LogLevel::Warn, fmt::format(f, std::forward<A>(a)...));
+    }
 }
 template <class... A> void Error(fmt::format_string<A...> f, A&&... a)
 {
-    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    if (Wants(LogLevel::Error)) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    }
 }
 
 } // namespace Log

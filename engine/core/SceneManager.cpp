@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <unordered_set>
 
@@ -185,33 +186,72 @@ GameObject& SceneManager::CreateObject(std::string name, Transform* parent)
 
 void SceneManager::Register(Component& component) { pendingComponents_.push_back(&component); }
 
-size_t SceneManager::NextMayRun(size_t from, size_t count) const
+std::uint8_t SceneManager::RunFlags(const Component& c)
 {
-    // Most components of a scene are pooled and disabled: whole words of zero flags are passed at once.
-    const std::uint8_t* flags = mayRun_.data();
-    size_t i = from;
-    while (i < count) {
-        if ((i & 7U) == 0 && i + 8 <= count) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, flags + i, sizeof word);
-            if (word == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        if (flags[i] != 0) {
-            return i;
-        }
-        ++i;
+    if (!c.enableState_ || c.destroyed_) {
+        return 0;
     }
-    return count;
+    return static_cast<std::uint8_t>(
+        (c.started_ ? 0 : kMayStart) | (c.lacksUpdate_ ? 0 : kMayUpdate) | (c.lacksLateUpdate_ ? 0 : kMayLateUpdate));
+}
+
+namespace {
+
+size_t KindOf(std::uint8_t flag) { return flag == 1 ? 0 : (flag == 2 ? 1 : 2); }
+
+} // namespace
+
+void SceneManager::SetRunFlags(size_t slot, std::uint8_t flags)
+{
+    const size_t word = slot / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    for (size_t k = 0; k < kRunKinds; ++k) {
+        std::vector<std::uint64_t>& bits = runBits_[k];
+        if (bits.size() <= word) {
+            bits.resize(word + 1, 0);
+        }
+        if ((flags & (1U << k)) != 0) {
+            bits[word] |= bit;
+        } else {
+            bits[word] &= ~bit;
+        }
+    }
+}
+
+void SceneManager::ClearRunFlag(size_t slot, RunFlag flag)
+{
+    std::vector<std::uint64_t>& bits = runBits_[KindOf(flag)];
+    if (slot / 64 < bits.size()) {
+        bits[slot / 64] &= ~(std::uint64_t{1} << (slot % 64));
+    }
+}
+
+size_t SceneManager::NextMayRun(size_t from, size_t count, RunFlag flag) const
+{
+    // Most components of a scene are pooled and disabled, or have nothing to do each frame: 64 are passed at once.
+    const std::vector<std::uint64_t>& bits = runBits_[KindOf(flag)];
+    size_t word = from / 64;
+    if (word >= bits.size()) {
+        return count;
+    }
+    std::uint64_t current = bits[word] & (~std::uint64_t{0} << (from % 64));
+    while (true) {
+        if (current != 0) {
+            const size_t found = word * 64 + static_cast<size_t>(std::countr_zero(current));
+            return found < count ? found : count;
+        }
+        if (++word >= bits.size() || word * 64 >= count) {
+            return count;
+        }
+        current = bits[word];
+    }
 }
 
 void SceneManager::NoteEnableState(const Component& component, bool isEnabled)
 {
     const auto found = slots_.find(&component);
-    if (found != slots_.end() && found->second < mayRun_.size()) {
-        mayRun_[found->second] = isEnabled ? 1 : 0;
+    if (found != slots_.end() && found->second < components_.size()) {
+        SetRunFlags(found->second, isEnabled ? RunFlags(component) : 0);
     }
 }
 
@@ -294,6 +334,7 @@ void SceneManager::DestroyNow(GameObject& object)
             c.destroyed_ = true;
             c.MarkDead();
         }
+        go->ForgetLookups();
     }
     for (GameObject* go : subtree) {
         go->destroyed_ = true;
@@ -315,6 +356,7 @@ void SceneManager::DestroyComponentNow(Component& component)
     component.destroyed_ = true;
     component.MarkDead();
     GameObject& go = *component.gameObject_;
+    go.ForgetLookups();
     auto it = std::find_if(go.components_.begin(), go.components_.end(),
         [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
     if (it != go.components_.end()) {
@@ -337,10 +379,12 @@ void SceneManager::CollectGarbage()
         }
     }
     std::erase_if(components_, dead);
-    mayRun_.resize(components_.size());
+    for (std::vector<std::uint64_t>& bits : runBits_) {
+        bits.assign((components_.size() + 63) / 64, 0);
+    }
     for (size_t i = 0; i < components_.size(); ++i) {
         slots_[components_[i]] = i;
-        mayRun_[i] = components_[i]->enableState_ ? 1 : 0;
+        SetRunFlags(i, RunFlags(*components_[i]));
     }
     std::erase_if(pendingComponents_, dead);
     std::erase_if(destroyQueue_, [](const GameObject* go) { return go->destroyed_; });
@@ -357,23 +401,27 @@ void SceneManager::StartAndUpdate()
         for (Component* c : pendingComponents_) {
             slots_[c] = components_.size();
             components_.push_back(c);
-            mayRun_.push_back(c->enableState_ && !c->destroyed_ ? 1 : 0);
+            SetRunFlags(components_.size() - 1, RunFlags(*c));
         }
         pendingComponents_.clear();
     }
     // New components go to the pending list, so this list keeps its size while we walk it.
     const size_t count = components_.size();
-    for (size_t i = NextMayRun(0, count); i < count; i = NextMayRun(i + 1, count)) {
+    for (size_t i = NextMayRun(0, count, kMayStart); i < count; i = NextMayRun(i + 1, count, kMayStart)) {
         Component& c = *components_[i];
+        ClearRunFlag(i, kMayStart);
         if (!c.destroyed_ && c.enableState_ && !c.started_) {
             c.started_ = true;
             CallHook(c, "Start", [&] { c.Start(); });
         }
     }
-    for (size_t i = NextMayRun(0, count); i < count; i = NextMayRun(i + 1, count)) {
+    for (size_t i = NextMayRun(0, count, kMayUpdate); i < count; i = NextMayRun(i + 1, count, kMayUpdate)) {
         Component& c = *components_[i];
         if (!c.destroyed_ && c.enableState_ && c.started_) {
             CallHook(c, "Update", [&] { c.Update(); });
+            if (c.lacksUpdate_) {
+                ClearRunFlag(i, kMayUpdate);
+            }
         }
     }
 }
@@ -381,10 +429,13 @@ void SceneManager::StartAndUpdate()
 void SceneManager::LateUpdate()
 {
     const size_t count = components_.size();
-    for (size_t i = NextMayRun(0, count); i < count; i = NextMayRun(i + 1, count)) {
+    for (size_t i = NextMayRun(0, count, kMayLateUpdate); i < count; i = NextMayRun(i + 1, count, kMayLateUpdate)) {
         Component& c = *components_[i];
         if (!c.destroyed_ && c.enableState_ && c.started_) {
             CallHook(c, "LateUpdate", [&] { c.LateUpdate(); });
+            if (c.lacksLateUpdate_) {
+                ClearRunFlag(i, kMayLateUpdate);
+            }
         }
     }
 }

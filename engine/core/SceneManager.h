@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tasks/Completion.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -117,17 +118,27 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void CollectGarbage();
-    /// The first index from `from` on, below `count`, whose component may run; `count` when there is none.
-    size_t NextMayRun(size_t from, size_t count) const;
+    /// What a component of components_ may still need each frame: one bit set per need.
+    enum RunFlag : std::uint8_t { kMayStart = 1, kMayUpdate = 2, kMayLateUpdate = 4 };
+    static constexpr size_t kRunKinds = 3;
+    static std::uint8_t RunFlags(const Component& c);
+    /// Gives component slot `slot` exactly the needs in `flags`.
+    void SetRunFlags(size_t slot, std::uint8_t flags);
+    /// Takes the need `flag` off slot `slot`.
+    void ClearRunFlag(size_t slot, RunFlag flag);
+    /// The first slot from `from` on, below `count`, with the need `flag`; `count` when there is none.
+    size_t NextMayRun(size_t from, size_t count, RunFlag flag) const;
 
     std::vector<Entry> registry_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<PendingLoad> pending_;
     std::vector<Component*> components_;
-    /// Parallel to components_: 0 when that component is surely disabled, so Start, Update and LateUpdate skip
-    /// it without touching it; 1 when it may run (the component's own flags then decide).
-    std::vector<std::uint8_t> mayRun_;
+    /// One bit set per need (Start, Update, LateUpdate), each bit standing for the component at that index of
+    /// components_: clear when it is surely disabled, so the hooks skip it without touching it, and found 64 at a
+    /// time. A component without an Update (or LateUpdate) of its own loses that bit once the base version has run.
+    /// Set bits are hints: the component's own flags decide.
+    std::array<std::vector<std::uint64_t>, kRunKinds> runBits_;
     /// Where each component of components_ stands in it.
     std::unordered_map<const Component*, std::size_t> slots_;
     std::vector<Component*> pendingComponents_;

@@ -8,6 +8,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -153,18 +155,31 @@ void PhysicsWorld::Unregister(Collider2D& collider, bool deliverExits)
     collider.proxy_ = -1;
     collider.cachedBody_ = nullptr;
 
-    std::vector<Contact> contacts;
-    contacts.swap(collider.contacts_);
-    if (contacts.empty()) {
+    if (collider.contacts_.empty()) {
         return;
     }
+    // The collider keeps its list's storage for when it comes back (pooled shots come back often); the pairs are
+    // copied into scratch storage of this nesting level.
+    if (unregisterDepth_ == unregisterScratch_.size()) {
+        unregisterScratch_.push_back(std::make_unique<UnregisterScratch>());
+    }
+    UnregisterScratch& scratch = *unregisterScratch_[unregisterDepth_];
+    ++unregisterDepth_;
+    struct Leave {
+        size_t& depth;
+        UnregisterScratch& scratch;
+        ~Leave()
+        {
+            scratch.contacts.clear();
+            scratch.endings.clear();
+            --depth;
+        }
+    } leave{unregisterDepth_, scratch};
+    std::vector<Contact>& contacts = scratch.contacts;
+    contacts.assign(collider.contacts_.begin(), collider.contacts_.end());
+    collider.contacts_.clear();
     pairCount_ -= static_cast<int>(contacts.size());
-    struct Ending {
-        Ref<Collider2D> other;
-        bool isSelfNotified;
-        bool isOtherNotified;
-    };
-    std::vector<Ending> endings;
+    std::vector<Ending>& endings = scratch.endings;
     for (const Contact& ct : contacts) {
         const bool isOtherNotified = RemoveContact(*ct.other, &collider);
         if (deliverExits && ct.isTrigger && (ct.isNotified || isOtherNotified)) {
@@ -285,6 +300,25 @@ template <class F> void PhysicsWorld::Query(const b2AABB& box, F&& visit)
     tree_.Query(&adapter, box);
 }
 
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
+{
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        RaiseFault(fmt::format("layer collision between {} and {}: layers run from 0 to 31", a, b));
+    }
+    const auto set
+        = [ignore](std::uint32_t& row, int bit) { row = ignore ? (row | (1U << bit)) : (row & ~(1U << bit)); };
+    set(ignoredLayers_[static_cast<size_t>(a)], b);
+    set(ignoredLayers_[static_cast<size_t>(b)], a);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const
+{
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        return false;
+    }
+    return (ignoredLayers_[static_cast<size_t>(a)] >> b & 1U) != 0;
+}
+
 void PhysicsWorld::FindPairs()
 {
     for (size_t i = 0; i < colliders_.size(); ++i) {
@@ -292,10 +326,19 @@ void PhysicsWorld::FindPairs()
         if (self.cachedBody_ == nullptr || self.shape_.empty()) {
             continue;
         }
+        const int selfLayer = self.gameObject().layer;
+        const std::uint32_t ignored
+            = selfLayer >= 0 && selfLayer < 32 ? ignoredLayers_[static_cast<size_t>(selfLayer)] : 0U;
         const b2AABB& box = self.shape_.aabb();
         Query(box, [&](Collider2D& other) {
             if (&other == &self || other.shape_.empty()) {
                 return;
+            }
+            if (ignored != 0U) {
+                const int otherLayer = other.gameObject().layer;
+                if (otherLayer >= 0 && otherLayer < 32 && (ignored >> otherLayer & 1U) != 0) {
+                    return;
+                }
             }
             if (other.cachedBody_ != nullptr) {
                 // Both sides look; the one created first handles the pair.

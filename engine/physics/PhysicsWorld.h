@@ -9,7 +9,9 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -43,6 +45,12 @@ public:
     /// Acceleration of dynamic bodies at gravity scale 1, units per second squared.
     Vector2 gravity{0.0f, -9.81f};
 
+    /// Whether colliders on object layers `a` and `b` (0 to 31) make no pairs with each other: no contacts, no
+    /// callbacks. Queries are filtered by their masks only. A pair that touches when its layers stop colliding ends
+    /// at the next step.
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
     /// One fixed step of `seconds`: bodies move, shapes follow their transforms, pairs are found, then the
     /// callbacks run. Refused (with a log line) from inside its own callbacks.
     void Step(float seconds);
@@ -67,6 +75,9 @@ private:
     friend class Rigidbody2D;
 
     using Contact = Collider2D::Contact;
+
+    /// Bit b of entry a: layers a and b make no pairs.
+    std::array<std::uint32_t, 32> ignoredLayers_{};
 
     enum class EventKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
     struct PairEvent {
@@ -118,6 +129,19 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<PairEvent> exits_;
     std::vector<PairEvent> events_;
+    /// The pairs a collider leaving the world ended, and the exits they owe: storage reused by every Unregister
+    /// (one buffer per nesting level, since an exit callback may disable another collider).
+    struct Ending {
+        Ref<Collider2D> other;
+        bool isSelfNotified;
+        bool isOtherNotified;
+    };
+    struct UnregisterScratch {
+        std::vector<Contact> contacts;
+        std::vector<Ending> endings;
+    };
+    std::vector<std::unique_ptr<UnregisterScratch>> unregisterScratch_;
+    size_t unregisterDepth_ = 0;
     b2AABB worldBounds_{};
     std::uint64_t stepIndex_ = 0;
     std::uint64_t bodyEpoch_ = 1; ///< changes whenever a body joins or leaves

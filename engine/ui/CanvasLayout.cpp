@@ -20,6 +20,32 @@
 #include <optional>
 
 namespace engine {
+
+/// What a component is to the layout pass, asked once per component: a cast per component per frame would cost
+/// more than the rest of the pass.
+class LayoutRoles {
+public:
+    static Graphic* AsGraphic(Component& c) { return (Of(c) & kGraphic) != 0 ? static_cast<Graphic*>(&c) : nullptr; }
+    static ILayoutController* AsController(Component& c)
+    {
+        return (Of(c) & kController) != 0 ? dynamic_cast<ILayoutController*>(&c) : nullptr;
+    }
+
+private:
+    static constexpr std::uint8_t kKnown = 1;
+    static constexpr std::uint8_t kGraphic = 2;
+    static constexpr std::uint8_t kController = 4;
+
+    static std::uint8_t Of(Component& c)
+    {
+        if ((c.layoutRoles_ & kKnown) == 0) {
+            c.layoutRoles_ = static_cast<std::uint8_t>(kKnown | (dynamic_cast<Graphic*>(&c) != nullptr ? kGraphic : 0)
+                | (dynamic_cast<ILayoutController*>(&c) != nullptr ? kController : 0));
+        }
+        return c.layoutRoles_;
+    }
+};
+
 namespace {
 
 // The screen size of the pass under way; outside a pass the Renderer's output size is used.
@@ -212,7 +238,7 @@ private:
     {
         std::optional<CanvasItem> placed;
         for (const std::unique_ptr<Component>& component : object.components()) {
-            auto* g = dynamic_cast<Graphic*>(component.get());
+            Graphic* g = LayoutRoles::AsGraphic(*component);
             if (g == nullptr || !g->isActiveAndEnabled()) {
                 continue;
             }
@@ -336,7 +362,7 @@ void CanvasLayout::RunControllers(GameObject& object)
     std::array<Component*, kMaxControllers> found{};
     size_t count = 0;
     for (const std::unique_ptr<Component>& component : object.components()) {
-        auto* controller = dynamic_cast<ILayoutController*>(component.get());
+        ILayoutController* controller = LayoutRoles::AsController(*component);
         if (controller == nullptr) {
             continue;
         }
@@ -346,7 +372,7 @@ void CanvasLayout::RunControllers(GameObject& object)
         }
         // Inserted in priority order; equal priorities keep their order on the object.
         size_t j = count++;
-        for (; j > 0 && controller->layoutPriority() < dynamic_cast<ILayoutController*>(found[j - 1])->layoutPriority();
+        for (; j > 0 && controller->layoutPriority() < LayoutRoles::AsController(*found[j - 1])->layoutPriority();
              --j) {
             found[j] = found[j - 1];
         }
@@ -358,7 +384,7 @@ void CanvasLayout::RunControllers(GameObject& object)
             continue;
         }
         Guarded([&] { return fmt::format("layout of {} on '{}'", component->TypeName(), object.name); },
-            [&] { dynamic_cast<ILayoutController*>(component)->ApplyLayout(); });
+            [&] { LayoutRoles::AsController(*component)->ApplyLayout(); });
     }
 }
 

@@ -4,11 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RingQueue.h"
 #include "game/core/ObjectInfo.h"
 
-#include <deque>
-
-using PoolQueue = std::deque<engine::Ref<engine::GameObject>>;
+using PoolQueue = engine::RingQueue<engine::Ref<engine::GameObject>>;
 
 struct InFunction {
     /// `count` inactive copies of the template under `poolParent`, in creation order; none for a count of 0 or less.

@@ -10,6 +10,7 @@
 #include "engine/localization/LocalizedText.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -396,6 +397,7 @@ void BuildAmbient()
 void Build(engine::Scene& scene, const GameTables& tables)
 {
     RegisterTemplates(tables);
+    engine::PhysicsWorld::Current().IgnoreLayerCollision(shipLayer, shipLayer, true);
     PlaceCamera(scene);
     BuildStar();
     BuildLinesAndWalls();

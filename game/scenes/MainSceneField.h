@@ -15,6 +15,10 @@ inline constexpr const char* shipTemplates[]
 /// Ships made per kind when the scene starts, in `Util::EnemyShipType` order (docs/data.md explains them).
 inline constexpr int shipPoolCounts[] = {105, 76, 69, 27, 2, 2};
 
+/// Object layer of the enemy ships. Ships make no contacts with each other (a whole wave parks on one point), only
+/// with lines, walls, the shield and the turrets' shots.
+inline constexpr int shipLayer = 8;
+
 /// Builds the field into `scene`, which already holds the camera and the object pool. Registers the field's
 /// templates on first use.
 void Build(engine::Scene& scene, const GameTables& tables);

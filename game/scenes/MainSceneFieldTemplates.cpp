@@ -177,6 +177,7 @@ void BuildShip(
     engine::GameObject& root, const GameTables& tables, Util::EnemyShipType kind, const ShipControllers& controllers)
 {
     root.tag = "enemy";
+    root.layer = MainSceneField::shipLayer;
     const ShipLook look = LookOf(kind);
     engine::GameObject& body = Child("Body", root);
     Sprite(body, look.sprite, "Object", look.size, 5);

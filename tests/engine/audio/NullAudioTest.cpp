@@ -78,3 +78,18 @@ TEST_F(NullAudioTest, AClipPlayedOnceEndsAfterItsLengthAndALoopDoesNot)
     EXPECT_EQ(audio.StopCount("shot"), 1); // only the loop was still playing
     EXPECT_FALSE(audio.IsClipPlaying("shot"));
 }
+
+TEST_F(NullAudioTest, ALongRunKeepsOnlyTheRecentPast)
+{
+    const int plays = static_cast<int>(NullAudio::kMaxEvents) + 10;
+    for (int i = 0; i < plays; ++i) {
+        audio.Play(shot, false, 0.5f);
+        Frames(1);
+    }
+    const auto& events = audio.events();
+    EXPECT_LE(events.size(), NullAudio::kMaxEvents);
+    EXPECT_GE(events.size(), NullAudio::kMaxEvents / 2);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().frame, plays - 1) << "the latest request is kept";
+    EXPECT_EQ(events.back().clip, "shot");
+}

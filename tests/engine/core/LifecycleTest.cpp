@@ -310,3 +310,44 @@ TEST_F(Lifecycle, GetComponentFindsInterfacesAndChildren)
     h.Step();
     EXPECT_FALSE(ping) << "an interface handle follows the component behind it";
 }
+
+TEST_F(Lifecycle, GetComponentAnswersFollowComponentsAddedAndDestroyed)
+{
+    struct Marker : Component { };
+    support::EngineHarness h;
+    GameObject& object = GameObject::Create("Object");
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr) << "an empty answer is remembered";
+    Marker& first = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &first) << "an added component is found at once";
+    Marker& second = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &first);
+    Destroy(first);
+    h.Step();
+    EXPECT_EQ(object.GetComponent<Marker>(), &second) << "a destroyed component is no longer the answer";
+    Destroy(second);
+    h.Step();
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+}
+
+TEST_F(Lifecycle, ComponentsWithoutAnUpdateOfTheirOwnStopBeingVisitedButKeepTheirOtherHooks)
+{
+    // Counts how often the scene calls its base Update: once, to learn that it has none of its own.
+    struct Quiet : Component {
+        int starts = 0;
+        void Start() override { ++starts; }
+    };
+    support::EngineHarness h;
+    GameObject& object = GameObject::Create("Object");
+    Quiet& quiet = object.AddComponent<Quiet>();
+    object.AddComponent<Recorder>("R");
+    h.Step(3);
+    EXPECT_EQ(quiet.starts, 1);
+    EXPECT_EQ(Take(), (Lines{"R.Awake", "R.OnEnable", "R.Start", "R.Update", "R.Update", "R.Update"}));
+    // Disabled and enabled again, it is not started twice and the recorder beside it still updates.
+    object.SetActive(false);
+    object.SetActive(true);
+    h.Step();
+    EXPECT_EQ(quiet.starts, 1);
+    EXPECT_EQ(Take(), (Lines{"R.OnDisable", "R.OnEnable", "R.Update"}));
+}

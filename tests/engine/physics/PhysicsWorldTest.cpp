@@ -379,3 +379,34 @@ TEST_F(PhysicsFixture, LeavingOneZoneForAnotherInOneStepExitsBeforeItEnters)
     h.Step();
     EXPECT_EQ(Rec(walker).journal, (std::vector<std::string>{"enter:ZoneA", "exit:ZoneA", "enter:ZoneB"}));
 }
+
+TEST_F(PhysicsFixture, IgnoredLayerPairsMakeNoContactsAndEndWhenTheLayersStopColliding)
+{
+    GameObject& a = Circle("A", {0.0f, 0.0f}, 0.5f, true, RigidbodyType2D::Kinematic);
+    GameObject& b = Circle("B", {0.5f, 0.0f}, 0.5f, true, RigidbodyType2D::Kinematic);
+    GameObject& zone = Circle("Zone", {0.25f, 0.0f}, 0.5f, true);
+    a.layer = 8;
+    b.layer = 8;
+    world().IgnoreLayerCollision(8, 8, true);
+    EXPECT_TRUE(world().GetIgnoreLayerCollision(8, 8));
+    EXPECT_FALSE(world().GetIgnoreLayerCollision(8, 0));
+    h.Step(2);
+    EXPECT_EQ(Rec(a).journal, (std::vector<std::string>{"enter:Zone"})) << "same-layer pairs are skipped";
+    EXPECT_EQ(Rec(b).journal, (std::vector<std::string>{"enter:Zone"}));
+    EXPECT_EQ(Rec(zone).enters, 2) << "other layers still pair";
+
+    // The two touch once their layers collide again, and part when one of them moves to an ignored layer.
+    world().IgnoreLayerCollision(8, 8, false);
+    h.Step();
+    EXPECT_EQ(Rec(a).journal.back(), "enter:B");
+    world().IgnoreLayerCollision(8, 9, true);
+    EXPECT_TRUE(world().GetIgnoreLayerCollision(9, 8)) << "the matrix is symmetric";
+    b.layer = 9;
+    h.Step();
+    EXPECT_EQ(Rec(a).journal.back(), "exit:B");
+    EXPECT_EQ(Rec(zone).exits, 0);
+    world().IgnoreLayerCollision(8, 9, false);
+
+    EXPECT_THROW(world().IgnoreLayerCollision(32, 0, true), std::exception);
+    EXPECT_FALSE(world().GetIgnoreLayerCollision(-1, 0));
+}
