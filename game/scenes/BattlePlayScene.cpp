@@ -356,6 +356,9 @@ void Build(engine::Scene& scene, const GameTables& tables, engine::Camera& camer
     for (engine::GameObject* object : weapons.enemy) {
         enemy.weaponObject.emplace_back(object);
     }
+    // Hidden and flat until the opening ends, so that nothing waiting for the icons sees them before the fight.
+    icons.transform().localScale = {1.0f, 0.0f, 1.0f};
+    icons.gameObject().SetActive(false);
 
     referee.goldView = &BuildGoldView(canvas, referee);
     BuildOpening(timeline, refereeObject);
