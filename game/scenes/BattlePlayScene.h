@@ -14,7 +14,7 @@ namespace BattlePlayScene {
 inline constexpr engine::Vector2 kViewCentre{9.25f, 4.75f};
 /// Where the two ships stand: the player's lower right, the enemy's upper left, 10 units apart.
 inline constexpr engine::Vector2 kPlayerShipPosition{14.0f, 2.8f};
-inline constexpr engine::Vector2 kEnemyShipPosition{5.0f, 7.2f};
+inline constexpr engine::Vector2 kEnemyShipPosition{4.46f, 6.56f};
 
 /// The weakest star of the table: the star fought when the scene starts without a hand-off.
 const SeizeStarData* WeakestStar(const GameTables& tables);

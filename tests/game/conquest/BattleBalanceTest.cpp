@@ -175,7 +175,8 @@ TEST_F(BattleBalance, ThePlayersMissileReachesTheEnemy)
     if (!HasWeapons()) {
         GTEST_SKIP() << "the battle scene's weapons are not built";
     }
-    const SeizeStarData& strongest = *Stars().back();
+    // A star strong enough to outlast a few missiles, too weak to end the fight first.
+    const SeizeStarData& strongest = *Stars()[2];
     DataManager::Instance().seizeUpgradeData = DataManager::NewPlayerSeizeData();
     Enter(&strongest, false);
     // Only the launcher stays armed: every drop of the enemy's bar is a missile.
