@@ -175,7 +175,10 @@ void ColliderShape::AddPolygon(std::span<const Vector2> corners)
 void ColliderShape::AddEdge(Vector2 from, Vector2 to, float radius)
 {
     if ((to - from).SqrMagnitude() < 1e-14f) {
-        AddCircle(from, radius);
+        // A point with no radius has nothing to touch; with a radius it is a disc.
+        if (std::fabs(radius) > 0.0f) {
+            AddCircle(from, radius);
+        }
         return;
     }
     b2EdgeShape edge;

@@ -14,6 +14,7 @@
 #include "game/interface/hud/ClickAniamtion.h"
 #include "game/interface/hud/DamageText.h"
 #include "game/scenes/BaseInside.h"
+#include "game/scenes/BattlePlayScene.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/HubBuilder.h"
 #include "game/scenes/MainSceneField.h"
@@ -108,28 +109,6 @@ void BuildObjectPool()
     pool.effectPoolParent = &object.transform();
 }
 
-// A scene whose content comes later: its localised name over a backdrop.
-void BuildPlaceholder(std::string_view sceneName)
-{
-    BuildSprite("Background", "placeholder_backdrop", "Background", {19.2f, 10.8f});
-    engine::GameObject& title = engine::GameObject::Create("SceneTitle");
-    title.transform().localPosition = {0.0f, 0.6f, 0.0f};
-    auto& titleText = title.AddComponent<engine::TextMesh>();
-    titleText.fontSize = 96;
-    titleText.bold = true;
-    titleText.color = {0.85f, 0.95f, 1.0f, 1.0f};
-    titleText.sortingLayerName = "Object";
-    title.AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), "scene_" + std::string(sceneName));
-    engine::GameObject& note = engine::GameObject::Create("SceneNote");
-    note.transform().localPosition = {0.0f, -0.6f, 0.0f};
-    auto& noteText = note.AddComponent<engine::TextMesh>();
-    noteText.fontSize = 44;
-    noteText.color = {0.55f, 0.75f, 0.95f, 1.0f};
-    noteText.sortingLayerName = "Object";
-    note.AddComponent<engine::LocalizedText>().SetEntry(std::string(Util::uiTable), "scene_placeholder_note");
-    SceneButtons::Build(sceneName);
-}
-
 } // namespace
 
 void Register(engine::SceneManager& scenes, const GameTables& tables)
@@ -170,8 +149,6 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 MineralSpaceScene::Build(tables, camera);
             } else if (scene == Util::MoveScenes::Inside) {
                 BaseInside::Build();
-            } else {
-                BuildPlaceholder(Util::Name(scene));
             }
             // Started directly in a game scene: the hub comes with it, as in the game's test mode.
             HubBuilder::Build(tables).isGameTestCheck = true;
@@ -181,13 +158,17 @@ void Register(engine::SceneManager& scenes, const GameTables& tables)
                 MainSceneField::Build(built, tables);
                 MainSceneWeapons::Build(tables);
             }
+            if (scene == Util::MoveScenes::BattlePlay) {
+                BattlePlayScene::Build(built, tables, camera);
+            }
             // Until a scene has a manager of its own, this ends the loading screen when the scene is ready; the
             // title scene too, since a scene change may lead there.
             // The base's map manager lifts it once the map is rebuilt, the lab's manager once the bank is filled, the
             // mother ship when it starts, the conquest scene's manager once its camera stands where the scene opens
-            // (on the fought star after a battle).
+            // (on the fought star after a battle), the battle's referee once the arena stands.
             if (scene != Util::MoveScenes::StarBase && scene != Util::MoveScenes::StarLab
-                && scene != Util::MoveScenes::MineralSpace && scene != Util::MoveScenes::Seize) {
+                && scene != Util::MoveScenes::MineralSpace && scene != Util::MoveScenes::Seize
+                && scene != Util::MoveScenes::BattlePlay) {
                 engine::GameObject::Create("SceneReady").AddComponent<SceneReady>();
             }
         });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The camera menu and the doors, as a player reaches them: from the main scene each camera button glides to a
 # station, its door loads its scene with the HUD's gold label drawn over it, and the scene's home button leads back;
-# the star map's battle button leads to the battle and its home button home. The log holds no fault.
+# the star map's battle button leads to the battle (which keeps the top buttons hidden, so a scene step leads home).
+# The log holds no fault.
 set -euo pipefail
 orveil="$1"
 source_dir="$2"
@@ -48,10 +49,13 @@ wait 2.5
 screenshot $dir/Seize.png
 scene BattlePlay
 wait 1.5
-waitfor HomeButton 10
+waitfor WeaponIcons 10
 wait 1.2
 screenshot $dir/BattlePlay.png
-click HomeButton
+# A battle holds the menu lock until it ends; it then leads back to the conquest scene.
+waitfor WarpGate 120
+wait 2.5
+scene MainScene
 waitfor CameraButton0 10
 wait 1.2
 screenshot $dir/MainScene.png
@@ -59,14 +63,14 @@ log back home
 quit
 SCRIPT
 "$orveil" --headless --scene MainScene --fixed-dt 0.02 --seed 3 --data-dir "$dir" --settings "$dir/settings.json" \
-    --script "$dir/doors.txt" --run-for 120 > "$dir/out.txt" 2>&1 || {
+    --script "$dir/doors.txt" --run-for 300 > "$dir/out.txt" 2>&1 || {
     echo "orveil exited with $?"; cat "$dir/out.txt"; cat "$dir/orveil.log" 2>/dev/null; exit 1; }
 
 log="$dir/orveil.log"
 grep -q "script: back home" "$log" || { echo "the trip did not reach its end"; cat "$log"; exit 1; }
 # In order: each door's scene, home again after each, the battle from the star map.
 order=$(grep -o "Scene '[A-Za-z]*' loaded" "$log" | sed "s/Scene '\\(.*\\)' loaded/\\1/" | tr '\n' ' ')
-expected="MainScene StarBase MainScene MineralSpace MainScene StarLab MainScene Seize BattlePlay MainScene "
+expected="MainScene StarBase MainScene MineralSpace MainScene StarLab MainScene Seize BattlePlay Seize MainScene "
 [ "$order" = "$expected" ] || { echo "scenes loaded: $order"; echo "expected:      $expected"; exit 1; }
 if grep -E "Fault in|\[error\]|\[critical\]" "$log"; then
     echo "the trip logged a fault or an error"; exit 1

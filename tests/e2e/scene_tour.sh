@@ -29,13 +29,16 @@ scene Seize
 wait 1
 scene BattlePlay
 wait 1
+# A battle holds the menu lock until it ends; it then leads back to the conquest scene.
+waitfor WarpGate 120
+wait 2.5
 scene MainScene
 wait 1
 log back home
 quit
 SCRIPT
 "$orveil" --headless --scene MainScene --fixed-dt 0.02 --seed 7 --data-dir "$dir" --script "$dir/tour.txt" \
-    --run-for 60 > "$dir/out.txt" 2>&1 || { echo "orveil exited with $?"; cat "$dir/out.txt"; exit 1; }
+    --run-for 240 > "$dir/out.txt" 2>&1 || { echo "orveil exited with $?"; cat "$dir/out.txt"; exit 1; }
 
 log="$dir/orveil.log"
 grep -q "script: back home" "$log" || { echo "the tour did not reach its end"; cat "$log"; exit 1; }

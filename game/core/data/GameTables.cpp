@@ -27,6 +27,7 @@ constexpr std::string_view miningItemsFile = "miningItems.json";
 constexpr std::string_view orveilPointFile = "orveilPoint.json";
 constexpr std::string_view seizeStarsFile = "seizeStars.json";
 constexpr std::string_view seizeModulesFile = "seizeModules.json";
+constexpr std::string_view seizeWeaponsFile = "seizeWeapons.json";
 constexpr std::string_view meteorMineralsFile = "meteorMinerals.json";
 constexpr std::string_view miningUpgradeFile = "miningUpgrade.json";
 
@@ -37,6 +38,7 @@ constexpr std::size_t minStrikePoints = 18;
 constexpr int32_t daySeconds = 24 * 60 * 60;
 constexpr std::size_t maxRecipeMaterials = 4;
 constexpr std::size_t moduleCount = 4;
+constexpr std::size_t seizeWeaponCount = 3;
 // Fewer weighted items than a slot machine has cells make the prize draws repeat items.
 constexpr std::size_t wantedWeightedItems = 10;
 // The star lab draws four distinct non-upgrade items as materials.
@@ -130,6 +132,7 @@ struct FilesRead {
     bool isOrveilPoint = false;
     bool isSeizeStars = false;
     bool isSeizeModules = false;
+    bool isSeizeWeapons = false;
     bool isMeteorMinerals = false;
     bool isMiningUpgrade = false;
 };
@@ -289,6 +292,13 @@ private:
             = ReadTableFile(reader_, dir_, seizeModulesFile, "modules", "towerID", [&](EntryReader& e, std::size_t i) {
                   TableRecords::Read(e, t.seizeModules.emplace_back());
                   moduleIds.Claim(e, "towerID", t.seizeModules.back().towerID, i);
+              });
+
+        IdSet seizeWeaponIds;
+        read_.isSeizeWeapons
+            = ReadTableFile(reader_, dir_, seizeWeaponsFile, "weapons", "towerID", [&](EntryReader& e, std::size_t i) {
+                  TableRecords::Read(e, t.seizeWeapons.emplace_back());
+                  seizeWeaponIds.Claim(e, "towerID", t.seizeWeapons.back().towerID, i);
               });
 
         ReadMeteorMineralsFile();
@@ -523,6 +533,10 @@ private:
             reader_.Report(fmt::format("{}: field 'modules': holds {} modules, needs exactly {} (laser, gun, missile, "
                                        "armour)",
                 seizeModulesFile, t.seizeModules.size(), moduleCount));
+        }
+        if (read_.isSeizeWeapons && t.seizeWeapons.size() != seizeWeaponCount) {
+            reader_.Report(fmt::format("{}: field 'weapons': holds {} weapons, needs exactly {} (gun, missile, laser)",
+                seizeWeaponsFile, t.seizeWeapons.size(), seizeWeaponCount));
         }
         if (read_.isMeteorMinerals && read_.isItems) {
             CheckMeteor("itmeTypeA", pending_.meteorA.size(), t.itmeTypeA);

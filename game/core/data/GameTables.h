@@ -55,6 +55,8 @@ struct GameTables {
     std::vector<SeizeStarData> seizeStars;
     /// The four conquest modules: laser, gun, missile, armour (seizeModules.json).
     std::vector<DefenseTower> seizeModules;
+    /// The base values of the player's three battle weapons: gun, missile, laser (seizeWeapons.json).
+    std::vector<DefenseTower> seizeWeapons;
     /// The minerals of the first and the second meteor; point into `items` (meteorMinerals.json).
     std::vector<const Item*> itmeTypeA;
     std::vector<const Item*> itmeTypeB;

@@ -232,3 +232,35 @@ TEST_F(PhysicsFixture, AnEdgeWhosePointsAreAssignedAgainKeepsItsStorageAndMovesA
     EXPECT_EQ(Physics2D::OverlapCircle({2.0f, 0.0f}, 0.1f), nullptr);
     EXPECT_EQ(NameOf(Physics2D::OverlapCircle({0.0f, 2.0f}, 0.1f)), "Line");
 }
+
+// A beam whose two points coincide (a laser before its first shot) is a point with no radius: inside a trigger box
+// it reports no contact and no query finds it; given a radius it is a disc, and spread to a line it touches again.
+TEST_F(PhysicsFixture, AZeroLengthEdgeTouchesNothing)
+{
+    GameObject& beam = GameObject::Create("Beam");
+    beam.transform().localPosition = {1.0f, 1.0f, 0.0f};
+    auto& body = beam.AddComponent<Rigidbody2D>();
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    auto& edge = beam.AddComponent<EdgeCollider2D>();
+    edge.isTrigger = true;
+    edge.SetPoints({{0.0f, 0.0f}, {0.0f, 0.0f}});
+    beam.AddComponent<physicstest::ContactRecorder>();
+    GameObject& ship = Box("Ship", {1.0f, 1.0f}, {2.0f, 2.0f});
+    Col(ship).isTrigger = true;
+    h.Step(3);
+    EXPECT_EQ(Rec(beam).enters, 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({1.0f, 1.0f}, 0.05f)->gameObject().name, "Ship");
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapCircleAll({1.0f, 1.0f}, 0.05f, found);
+    EXPECT_EQ(found.size(), 1u) << "only the ship";
+
+    edge.SetEdgeRadius(0.1f);
+    h.Step(2);
+    EXPECT_EQ(Rec(beam).enters, 1) << "with a radius the point is a disc";
+    edge.SetEdgeRadius(0.0f);
+    h.Step(2);
+    EXPECT_EQ(Rec(beam).exits, 1);
+    edge.SetPoints({{0.0f, 0.0f}, {0.5f, 0.0f}});
+    h.Step(2);
+    EXPECT_EQ(Rec(beam).enters, 2);
+}

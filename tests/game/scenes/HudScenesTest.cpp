@@ -106,6 +106,9 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
         } else if (scene == Util::MoveScenes::StarLab) {
             EXPECT_EQ(title, nullptr) << "the star lab has its tower, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("StarLabManager"), nullptr);
+        } else if (scene == Util::MoveScenes::BattlePlay) {
+            EXPECT_EQ(title, nullptr) << "the battle has its arena, not a placeholder";
+            EXPECT_NE(engine::GameObject::Find("BattleSystem"), nullptr);
         } else if (scene == Util::MoveScenes::Seize) {
             EXPECT_EQ(title, nullptr) << "the conquest scene has its hub and star map, not a placeholder";
             EXPECT_NE(engine::GameObject::Find("WarpGate"), nullptr);
@@ -122,24 +125,6 @@ TEST(HudScenes, EverySceneMoveBringsACameraThePoolAndItsTitle)
     }
     EXPECT_EQ(game.log().CountAtLeast(engine::LogLevel::Error), errorsBefore);
     EXPECT_EQ(game.log().Count("Fault"), 0);
-}
-
-TEST(HudScenes, APlaceholderTitleFollowsTheSelectedLanguage)
-{
-    support::GameHarness game("BattlePlay");
-    game.Step(2);
-    const auto* title = engine::GameObject::Find("SceneTitle")->GetComponent<engine::TextMesh>();
-    struct Case {
-        Util::LocalizationSelect locale;
-        const char* shown;
-    };
-    const Case cases[] = {{Util::LocalizationSelect::Japanese, "バトル"}, {Util::LocalizationSelect::Korean, "전투"},
-        {Util::LocalizationSelect::Spanish, "Batalla"}, {Util::LocalizationSelect::English, "Battle"}};
-    for (const Case& c : cases) {
-        game.Hub().UserLocalization(static_cast<int>(c.locale));
-        game.Step();
-        EXPECT_EQ(title->text, c.shown);
-    }
 }
 
 TEST(SceneScript, SceneStepsReachTheHookAndUnknownStepsStillFailTheParse)

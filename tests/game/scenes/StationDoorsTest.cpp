@@ -159,7 +159,7 @@ TEST(SceneButtons, EveryReachableSceneButTheTitleAndHomeHasAWayHome)
         {Util::MoveScenes::MineralSpace, true, false},
         {Util::MoveScenes::StarLab, true, false, false},
         {Util::MoveScenes::Seize, false, false},
-        {Util::MoveScenes::BattlePlay, true, false},
+        {Util::MoveScenes::BattlePlay, false, false},
         {Util::MoveScenes::MainScene, false, false},
     };
     for (const Case& c : cases) {
