@@ -32,6 +32,7 @@
 #include "game/scenes/HubBuilder.h"
 #include "support/AllocationCounter.h"
 #include "support/SaveFolder.h"
+#include "support/SoftwareTarget.h"
 #include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
@@ -423,33 +424,7 @@ void BM_BattleMinute(benchmark::State& state)
     }
 }
 
-/// A 1280 x 720 software target, as screenshots draw into.
-struct SoftwareTarget {
-    SoftwareTarget()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32))
-        , renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr)
-        , cache(std::make_unique<engine::TextureCache>(renderer))
-        , context{renderer, 1280, 720}
-    {
-    }
-    ~SoftwareTarget()
-    {
-        cache.reset();
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-        }
-        if (surface != nullptr) {
-            SDL_FreeSurface(surface);
-        }
-    }
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
-
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<engine::TextureCache> cache;
-    engine::RenderContext context;
-};
+using bench::SoftwareTarget;
 
 // One battle frame at its busiest drawn into a 1280 x 720 software target: ships, bullets, the missile, both beams
 // with their flashes, and the icons. Reported, not judged.

@@ -14,6 +14,7 @@
 #include "engine/tilemap/TilemapCollider2D.h"
 #include "engine/tilemap/TilemapRenderer.h"
 #include "support/AllocationCounter.h"
+#include "support/SoftwareTarget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,33 +106,7 @@ struct BaseMap {
     std::shared_ptr<engine::RuleTile> room = RoomTile();
 };
 
-/// A 1280 x 720 software target, as screenshots draw into.
-struct SoftwareTarget {
-    SoftwareTarget()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32))
-        , renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr)
-        , cache(std::make_unique<engine::TextureCache>(renderer))
-        , context{renderer, 1280, 720}
-    {
-    }
-    ~SoftwareTarget()
-    {
-        cache.reset();
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-        }
-        if (surface != nullptr) {
-            SDL_FreeSurface(surface);
-        }
-    }
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
-
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<engine::TextureCache> cache;
-    engine::RenderContext context;
-};
+using bench::SoftwareTarget;
 
 // Clearing the land and painting all of it again, with the collider following and one probe after it, as a
 // rebuild at scene start does.

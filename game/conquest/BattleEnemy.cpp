@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Tasks.h"
 #include "game/conquest/BattleSystem.h"
+#include "game/conquest/ShipWeaponReload.h"
 #include "game/core/interfaces/IWeaponSeize.h"
 
 void BattleEnemy::Start()
@@ -46,22 +47,7 @@ engine::Task<void> BattleEnemy::BattleReady()
     WeaponReload();
 }
 
-void BattleEnemy::WeaponReload()
-{
-    if (battleSystem->isBattleCheck) {
-        for (IWeaponSeize* weapon : shipWeapon) {
-            if (!weapon->WeaponWait()) {
-                weapon->WeaponAttack();
-            }
-        }
-    } else {
-        for (IWeaponSeize* weapon : shipWeapon) {
-            if (!weapon->BattleEndCheck()) {
-                weapon->BattleEnd();
-            }
-        }
-    }
-}
+void BattleEnemy::WeaponReload() { ShipWeaponReload(battleSystem->isBattleCheck, shipWeapon); }
 
 void BattleEnemy::Damage(float _damage)
 {

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tasks/Tasks.h"
 #include "game/conquest/BattleSystem.h"
+#include "game/conquest/ShipWeaponReload.h"
 #include "game/core/DataManager.h"
 #include "game/core/data/DefenseTower.h"
 #include "game/core/interfaces/IWeaponSeize.h"
@@ -53,22 +54,7 @@ engine::Task<void> BattlePlayer::BattleReady()
     WeaponReload();
 }
 
-void BattlePlayer::WeaponReload()
-{
-    if (battleSystem->isBattleCheck) {
-        for (IWeaponSeize* weapon : shipWeapon) {
-            if (!weapon->WeaponWait()) {
-                weapon->WeaponAttack();
-            }
-        }
-    } else {
-        for (IWeaponSeize* weapon : shipWeapon) {
-            if (!weapon->BattleEndCheck()) {
-                weapon->BattleEnd();
-            }
-        }
-    }
-}
+void BattlePlayer::WeaponReload() { ShipWeaponReload(battleSystem->isBattleCheck, shipWeapon); }
 
 void BattlePlayer::Damage(float)
 {
