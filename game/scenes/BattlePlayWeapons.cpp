@@ -23,7 +23,7 @@
 #include "game/core/EnemyPool.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/Util.h"
-#include "game/defence/ExplosionBullet.h"
+#include "game/scenes/SceneWorld.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +31,11 @@
 namespace BattlePlayWeapons {
 namespace {
 
-using Controller = std::shared_ptr<const engine::AnimatorController>;
+using SceneWorld::AddAnimator;
+using SceneWorld::BuildExplosion;
+using SceneWorld::Child;
+using SceneWorld::Controller;
+using SceneWorld::Sprite;
 
 constexpr const char* kPlayerBulletTemplate = "SeizeBulletPlayer";
 constexpr const char* kEnemyBulletTemplate = "SeizeBulletEnemy";
@@ -43,6 +47,8 @@ constexpr const char* kMissileExplosionTemplate = "SeizeMissileExplosion";
 
 // The trigger around each shot that the arena's tiles answer to.
 constexpr float kRangeRadius = 0.45f;
+// Sorting order of the battle's explosions on the effect layer.
+constexpr int kEffectOrder = 10;
 
 // Where the weapons sit on their ships (local units). The player's ship faces up and left, the enemy's down
 // and right; every muzzle stands clear of its own ship's hull, so the enemy's beam never crosses its own ship.
@@ -51,27 +57,6 @@ constexpr engine::Vector3 kPlayerLauncher{-0.2f, 0.7f, 0.0f};
 constexpr engine::Vector3 kPlayerLaser{-1.25f, -0.05f, 0.0f};
 constexpr engine::Vector3 kEnemyGun{1.1f, -0.35f, 0.0f};
 constexpr engine::Vector3 kEnemyLaser{1.3f, 0.05f, 0.0f};
-
-engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector3 localPosition = {})
-{
-    engine::GameObject& child = engine::GameObject::Create(name, &parent.transform());
-    child.transform().localPosition = localPosition;
-    return child;
-}
-
-engine::SpriteRenderer& Sprite(engine::GameObject& object, const char* sprite, const char* layer, engine::Vector2 size,
-    int order, const char* material = nullptr)
-{
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.sortingLayerName = layer;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    if (material != nullptr) {
-        renderer.material = material;
-    }
-    return renderer;
-}
 
 engine::Rigidbody2D& FloatingBody(engine::GameObject& object, engine::RigidbodyType2D type)
 {
@@ -90,15 +75,6 @@ void RangeTrigger(engine::GameObject& shot)
     auto& circle = range.AddComponent<engine::CircleCollider2D>();
     circle.SetRadius(kRangeRadius);
     circle.isTrigger = true;
-}
-
-engine::Animator& AddAnimator(engine::GameObject& object, const Controller& controller)
-{
-    auto& animator = object.AddComponent<engine::Animator>();
-    for (const std::string& error : animator.SetController(controller)) {
-        engine::Log::Error("{}: {}", object.name, error);
-    }
-    return animator;
 }
 
 void BuildBullet(engine::GameObject& root, const char* sprite, int objectIndex)
@@ -135,18 +111,6 @@ void BuildMissile(engine::GameObject& root, const Controller& sprayController)
     missile.spray = &spray;
     missile.spriteRenderer = &look;
     RangeTrigger(root);
-}
-
-void BuildExplosion(engine::GameObject& root, const Controller& controller, Util::SoundName sound, int poolIndex,
-    bool isEnemyPool, float size)
-{
-    Sprite(root, "explosion", "Effect", {size, size}, 10);
-    auto& explosion = root.AddComponent<ExplosionBullet>();
-    explosion.soundType = "fx";
-    explosion.soundIndex = static_cast<int>(sound);
-    explosion.poolIndex = poolIndex;
-    explosion.isEnemyPool = isEnemyPool;
-    AddAnimator(root, controller);
 }
 
 void BuildFlash(engine::GameObject& root, const Controller& controller, const char* sprite, int objectPoolIndex)
@@ -336,12 +300,12 @@ void RegisterTemplates()
         {kMissileTemplate, [controllers](engine::GameObject& root) { BuildMissile(root, controllers.spray); }});
     engine::Templates::Register({kBulletExplosionTemplate, [controllers](engine::GameObject& root) {
                                      BuildExplosion(root, controllers.explosion, Util::SoundName::ExplosionSamill,
-                                         Entry::bulletExplosion, true, 0.6f);
+                                         Entry::bulletExplosion, true, 0.6f, kEffectOrder);
                                  }});
-    engine::Templates::Register(
-        {kMissileExplosionTemplate, [controllers](engine::GameObject& root) {
-             BuildExplosion(root, controllers.explosion, Util::SoundName::MissileExplosion, 0, false, 1.2f);
-         }});
+    engine::Templates::Register({kMissileExplosionTemplate, [controllers](engine::GameObject& root) {
+                                     BuildExplosion(root, controllers.explosion, Util::SoundName::MissileExplosion, 0,
+                                         false, 1.2f, kEffectOrder);
+                                 }});
     engine::Templates::Register({kPlayerFlashTemplate, [controllers](engine::GameObject& root) {
                                      BuildFlash(root, controllers.flash, "seize_flash_player", Entry::playerFlash);
                                  }});

@@ -23,7 +23,6 @@
 #include "game/defence/CommonShip.h"
 #include "game/defence/EnemyShip.h"
 #include "game/defence/EnemyShipAnimationAttack.h"
-#include "game/defence/ExplosionBullet.h"
 #include "game/defence/LaserShip.h"
 #include "game/defence/Missile.h"
 #include "game/defence/ProtectiveEffect.h"
@@ -33,6 +32,7 @@
 #include "game/defence/StarTargetPoint.h"
 #include "game/defence/TestEnemy.h"
 #include "game/scenes/MainSceneField.h"
+#include "game/scenes/SceneWorld.h"
 
 #include <memory>
 #include <string>
@@ -40,39 +40,18 @@
 namespace MainSceneField {
 namespace {
 
-using Controller = std::shared_ptr<const engine::AnimatorController>;
+using SceneWorld::AddAnimator;
+using SceneWorld::BuildExplosion;
+using SceneWorld::Child;
+using SceneWorld::Controller;
+using SceneWorld::Sprite;
 
 // Where a bossB stops to fire its beam: at the last line, in reach of every turret.
 constexpr float kLaserShipStopX = 11.0f;
 // How far in front of its centre a ship's collider begins.
 constexpr float kColliderFront = 0.15f;
-
-engine::SpriteRenderer& Sprite(
-    engine::GameObject& object, const char* sprite, const char* layer, engine::Vector2 size, int order = 0)
-{
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.sortingLayerName = layer;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
-engine::GameObject& Child(const char* name, engine::GameObject& parent, engine::Vector3 localPosition = {})
-{
-    engine::GameObject& child = engine::GameObject::Create(name, &parent.transform());
-    child.transform().localPosition = localPosition;
-    return child;
-}
-
-engine::Animator& AddAnimator(engine::GameObject& object, const Controller& controller)
-{
-    auto& animator = object.AddComponent<engine::Animator>();
-    for (const std::string& error : animator.SetController(controller)) {
-        engine::Log::Error("{}: {}", object.name, error);
-    }
-    return animator;
-}
+// Sorting order of the field's explosions on the effect layer.
+constexpr int kEffectOrder = 6;
 
 struct ShipLook {
     const char* sprite;
@@ -295,18 +274,6 @@ void BuildLaserHit(engine::GameObject& root, const Controller& controller)
     effect.anim = &AddAnimator(root, controller);
 }
 
-void BuildExplosion(engine::GameObject& root, const Controller& controller, Util::SoundName sound, int poolIndex,
-    bool isEnemyPool, float size)
-{
-    Sprite(root, "explosion", "Effect", {size, size}, 6);
-    auto& explosion = root.AddComponent<ExplosionBullet>();
-    explosion.soundType = "fx";
-    explosion.soundIndex = static_cast<int>(sound);
-    explosion.poolIndex = poolIndex;
-    explosion.isEnemyPool = isEnemyPool;
-    AddAnimator(root, controller);
-}
-
 struct EffectControllers {
     Controller shieldHit;
     Controller laserHit;
@@ -395,14 +362,14 @@ void RegisterTemplates(const GameTables& tables)
         {"ShieldHit", [effects](engine::GameObject& root) { BuildShieldHit(root, effects.shieldHit); }});
     engine::Templates::Register(
         {"LaserHit", [effects](engine::GameObject& root) { BuildLaserHit(root, effects.laserHit); }});
-    engine::Templates::Register({"ShipExplosion", [effects](engine::GameObject& root) {
-                                     BuildExplosion(
-                                         root, effects.explosion, Util::SoundName::ExplosionSamill, 6, true, 1.6f);
-                                 }});
-    engine::Templates::Register({"MissileExplosion", [effects](engine::GameObject& root) {
-                                     BuildExplosion(
-                                         root, effects.explosion, Util::SoundName::MissileExplosion, 0, false, 0.9f);
-                                 }});
+    engine::Templates::Register(
+        {"ShipExplosion", [effects](engine::GameObject& root) {
+             BuildExplosion(root, effects.explosion, Util::SoundName::ExplosionSamill, 6, true, 1.6f, kEffectOrder);
+         }});
+    engine::Templates::Register(
+        {"MissileExplosion", [effects](engine::GameObject& root) {
+             BuildExplosion(root, effects.explosion, Util::SoundName::MissileExplosion, 0, false, 0.9f, kEffectOrder);
+         }});
 
     // Prototype objects: templates only, never placed in the player's scenes.
     engine::Templates::Register({"SpaceShipTypeA", BuildSpaceShipTypeA});
