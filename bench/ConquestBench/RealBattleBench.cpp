@@ -1,17 +1,9 @@
 // The shipped battle scene against the strongest star, simulated as fast as it runs.
 
-#include "engine/app/Application.h"
-#include "engine/core/DataDir.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/net/FakeHttpClient.h"
-#include "engine/storage/FileStore.h"
-#include "engine/storage/PersistentData.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/data/GameTables.h"
-#include "game/scenes/GameScenes.h"
-#include "support/SaveFolder.h"
+#include "support/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +13,6 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 0.02f;
-
 // A minute of the real BattlePlay scene from the battle button's hand-off: the strongest star of the table against a
 // ship whose armour keeps it alive for the minute, so the whole minute is fought (or the star falls first). Reports
 // the wall seconds for the minute of game time and how long the fight lasted.
@@ -30,28 +20,13 @@ void BM_ShippedBattleMinuteAgainstTheStrongestStar(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
-        GameTablesLoad tables = LoadGameTables(engine::DataDir() / "tables");
-        if (!tables.IsLoaded() || tables.tables->seizeStars.empty()) {
+        auto game = std::make_unique<bench::HeadlessGame>();
+        if (!game->IsLoaded() || game->tables().seizeStars.empty()) {
             state.SkipWithError("the shipped tables do not load");
             return;
         }
-        bench::SaveFolder folder;
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.fixedDeltaSeconds = kFrameSeconds;
-        auto app = std::make_unique<engine::Application>(options);
-        engine::PersistentData::SetPath(folder.path());
-        engine::HttpClient* appHttp = &engine::HttpClient::Current();
-        engine::FakeHttpClient http;
-        engine::HttpClient::SetCurrent(&http);
-        GameScenes::Register(app->scenes, *tables.tables);
-        app->scenes.LoadSceneImmediate("MainScene");
-        for (int i = 0; i < 100; ++i) {
-            engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
-            app->Frame(kFrameSeconds);
-        }
-        const auto& stars = tables.tables->seizeStars;
+        engine::Application& app = game->app();
+        const auto& stars = game->tables().seizeStars;
         const SeizeStarData& strongest = *std::max_element(stars.begin(), stars.end(),
             [](const SeizeStarData& a, const SeizeStarData& b) { return a.starPoint < b.starPoint; });
         DataManager& data = DataManager::Instance();
@@ -60,17 +35,17 @@ void BM_ShippedBattleMinuteAgainstTheStrongestStar(benchmark::State& state)
         data.isBattleMode = true;
         data.seizeUpgradeData.armored = 1.0e6f;
         GameManager::Instance().SceneMove(Util::MoveScenes::BattlePlay);
-        for (int i = 0; i < 5 && app->scenes.GetActiveScene().name != "BattlePlay"; ++i) {
-            app->Frame(kFrameSeconds);
+        for (int i = 0; i < 5 && app.scenes.GetActiveScene().name != "BattlePlay"; ++i) {
+            game->Frame();
         }
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         int fightFrames = 0;
-        for (; frames < static_cast<int>(60.0f / kFrameSeconds); ++frames) {
-            app->Frame(kFrameSeconds);
-            if (app->scenes.GetActiveScene().name == "BattlePlay") {
+        for (; frames < static_cast<int>(60.0f / bench::HeadlessGame::kFrameSeconds); ++frames) {
+            game->Frame();
+            if (app.scenes.GetActiveScene().name == "BattlePlay") {
                 ++fightFrames;
             }
         }
@@ -79,10 +54,8 @@ void BM_ShippedBattleMinuteAgainstTheStrongestStar(benchmark::State& state)
         state.PauseTiming();
         state.counters["wall_s_for_60_s"] = wall;
         state.counters["star_point"] = strongest.starPoint;
-        state.counters["seconds_in_battle_scene"] = fightFrames * kFrameSeconds;
-        app->scenes.DestroyEverything();
-        engine::HttpClient::SetCurrent(appHttp);
-        app.reset();
+        state.counters["seconds_in_battle_scene"] = fightFrames * bench::HeadlessGame::kFrameSeconds;
+        game.reset();
         state.ResumeTiming();
     }
 }

@@ -1,13 +1,8 @@
 // The defence battle headless: the main scene's frame with a whole wave at its lines, and a long run of waves whose
 // ships are destroyed as they arrive.
 
-#include "engine/app/Application.h"
-#include "engine/core/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/net/FakeHttpClient.h"
-#include "engine/storage/FileStore.h"
-#include "engine/storage/PersistentData.h"
 #include "game/core/DataManager.h"
 #include "game/core/EnemyPool.h"
 #include "game/core/GameManager.h"
@@ -16,9 +11,8 @@
 #include "game/defence/EnemyShipBase.h"
 #include "game/defence/SpawnManager.h"
 #include "game/defence/StageManager.h"
-#include "game/scenes/GameScenes.h"
 #include "support/AllocationCounter.h"
-#include "support/SaveFolder.h"
+#include "support/HeadlessGame.h"
 #include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +20,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,20 +49,8 @@ class Battle {
 public:
     Battle()
     {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
-        tables_ = LoadGameTables(engine::DataDir() / "tables");
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.fixedDeltaSeconds = kFrameSeconds;
-        app_ = std::make_unique<engine::Application>(options);
-        engine::PersistentData::SetPath(folder_.path());
-        appHttp_ = &engine::HttpClient::Current();
-        engine::HttpClient::SetCurrent(&http_);
-        GameScenes::Register(app_->scenes, *tables_.tables);
-        app_->scenes.LoadSceneImmediate("MainScene");
-        for (int i = 0; i < 100; ++i) {
-            engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
-            app_->Frame(kFrameSeconds);
+        if (!game_.IsLoaded()) {
+            return;
         }
         engine::GameObject* stageObject = engine::GameObject::Find("StageManager");
         stage = stageObject->GetComponent<StageManager>();
@@ -77,20 +58,14 @@ public:
         enemyPool = engine::GameObject::Find("EnemyPool")->GetComponent<EnemyPool>();
     }
 
-    ~Battle()
-    {
-        app_->scenes.DestroyEverything();
-        engine::HttpClient::SetCurrent(appHttp_);
-    }
-
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
 
-    bool IsLoaded() const { return tables_.IsLoaded(); }
+    bool IsLoaded() const { return game_.IsLoaded(); }
     GameManager& hub() { return GameManager::Instance(); }
     GeneralMethod& general() { return *GameManager::Instance().generalMethod; }
 
-    void Frame() { app_->Frame(kFrameSeconds); }
+    void Frame() { game_.Frame(); }
 
     /// Builds all four weapons on the first four nodes, as a save's rebuild does; false when a node stayed empty.
     bool BuildAllWeapons()
@@ -150,11 +125,7 @@ public:
     EnemyPool* enemyPool = nullptr;
 
 private:
-    GameTablesLoad tables_;
-    bench::SaveFolder folder_;
-    std::unique_ptr<engine::Application> app_;
-    engine::FakeHttpClient http_;
-    engine::HttpClient* appHttp_ = nullptr;
+    bench::HeadlessGame game_;
     std::vector<EnemyShipBase*> live_;
 };
 

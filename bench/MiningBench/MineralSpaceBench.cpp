@@ -2,14 +2,8 @@
 // the 20 ms frame and heap allocations), how that frame grows from one ship to six, and the mined-items list's
 // sync over a long list with nothing new and with k new entries.
 
-#include "engine/app/Application.h"
-#include "engine/core/DataDir.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/net/FakeHttpClient.h"
-#include "engine/storage/FileStore.h"
-#include "engine/storage/PersistentData.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
@@ -19,21 +13,15 @@
 #include "game/interface/PlayerObject.h"
 #include "game/interface/TabMenu.h"
 #include "game/mining/MotherShipManager.h"
-#include "game/scenes/GameScenes.h"
-#include "support/SaveFolder.h"
+#include "support/HeadlessGame.h"
 #include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 namespace {
-
-constexpr float kFrameSeconds = 0.02f;
-
-using bench::SaveFolder;
 
 /// The game started in the mineral space with `ships` saved mining ships (types alternating), run until the
 /// fleet is rebuilt and the ships are out on their trips.
@@ -41,25 +29,13 @@ class MineralSpace {
 public:
     explicit MineralSpace(int ships)
     {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
-        tables_ = LoadGameTables(engine::DataDir() / "tables");
-        if (!tables_.IsLoaded()) {
+        if (!game_.IsLoaded()) {
             return;
         }
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.fixedDeltaSeconds = kFrameSeconds;
-        app_ = std::make_unique<engine::Application>(options);
-        engine::PersistentData::SetPath(folder_.path());
-        appHttp_ = &engine::HttpClient::Current();
-        engine::HttpClient::SetCurrent(&http_);
-        GameScenes::Register(app_->scenes, *tables_.tables);
-        app_->scenes.LoadSceneImmediate("MainScene");
-        Run(100);
         DataManager& data = DataManager::Instance();
         data.miningJsonData.clear();
         for (int n = 0; n < ships; ++n) {
-            const MiningItem& type = tables_.tables->miningItems.at(static_cast<std::size_t>(n % 2));
+            const MiningItem& type = game_.tables().miningItems.at(static_cast<std::size_t>(n % 2));
             MiningJsonData record;
             record.itemID = type.itemID;
             record.itemName = type.itemName;
@@ -74,30 +50,13 @@ public:
         manager_ = engine::FindObjectOfType<MotherShipManager>();
     }
 
-    ~MineralSpace()
-    {
-        if (appHttp_ != nullptr) {
-            engine::HttpClient::SetCurrent(appHttp_);
-        }
-    }
-
     bool ready() const { return manager_ != nullptr; }
     MotherShipManager& manager() { return *manager_; }
-    void Run(int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
-            app_->Frame(kFrameSeconds);
-        }
-    }
-    void Frame() { app_->Frame(kFrameSeconds); }
+    void Run(int frames) { game_.Run(frames); }
+    void Frame() { game_.Frame(); }
 
 private:
-    GameTablesLoad tables_;
-    SaveFolder folder_;
-    std::unique_ptr<engine::Application> app_;
-    engine::FakeHttpClient http_;
-    engine::HttpClient* appHttp_ = nullptr;
+    bench::HeadlessGame game_;
     MotherShipManager* manager_ = nullptr;
 };
 
