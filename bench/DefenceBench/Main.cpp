@@ -145,8 +145,10 @@ void BM_WaveAtItsLines(benchmark::State& state)
     const int stageIndex = static_cast<int>(state.range(0));
     battle.StartWave(stageIndex, 1.0e30f);
     const int size = battle.stage->enemyCount;
-    // Every ship sent and at its line: the slowest needs about 16 s from the right edge.
-    const double warmUpSeconds = IsQuick() ? 2.0 : size * 1.0 + 20.0;
+    // Every ship sent and at its line (the slowest needs about 16 s from the right edge), and long enough for the
+    // pools of shots and effects to have served each of their objects once: a steady frame is one the battle could
+    // repeat for ever, not the first flight of a pooled shot.
+    const double warmUpSeconds = IsQuick() ? 2.0 : std::max(size * 1.0 + 20.0, 300.0);
     for (int i = 0; i < static_cast<int>(warmUpSeconds / kFrameSeconds); ++i) {
         battle.Frame();
         battle.ShieldLiveShips();

@@ -1,6 +1,6 @@
 #pragma once
 // The game as a benchmark runs it: headless fixed frames, the shipped tables and scenes, a fresh save folder and no
-// network, started in the main scene as a player would be.
+// network, started in the main scene with the shipped settings as a player would be.
 
 #include "engine/app/Application.h"
 #include "engine/core/DataDir.h"
@@ -8,6 +8,7 @@
 #include "engine/net/FakeHttpClient.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/PersistentData.h"
+#include "engine/storage/Settings.h"
 #include "game/core/data/GameTables.h"
 #include "game/scenes/GameScenes.h"
 #include "support/SaveFolder.h"
@@ -30,6 +31,11 @@ public:
             return;
         }
         engine::ApplicationOptions options;
+        // The shipped settings, as a player's game reads them (the web stays faked below).
+        const engine::SettingsLoad settings = engine::Settings::Load(engine::Settings::DefaultFile());
+        if (settings.IsLoaded()) {
+            options.settings = *settings.settings;
+        }
         options.headless = true;
         options.fixedDeltaSeconds = kFrameSeconds;
         app_ = std::make_unique<engine::Application>(options);

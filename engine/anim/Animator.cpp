@@ -46,6 +46,7 @@ std::vector<std::string> Animator::SetController(std::shared_ptr<const AnimatorC
     controller_ = std::move(controller);
     ++epoch_; // an event that swaps the controller ends the calls of the old one
     bound_ = false;
+    isBoundAhead_ = false;
     current_ = -1;
     bindErrors_.clear();
     if (awake_) {
@@ -59,10 +60,25 @@ void Animator::Awake()
     awake_ = true;
     if (controller_ && !bound_) {
         Bind();
+    } else if (bound_ && isBoundAhead_) {
+        // As a bind at this moment would: default parameters, the default state from its start.
+        ResetToDefault();
+    }
+    isBoundAhead_ = false;
+}
+
+void Animator::Prepare()
+{
+    if (controller_ && !bound_ && !awake_) {
+        Bind(false);
+        isBoundAhead_ = bound_;
+        if (!bound_) {
+            bindErrors_.clear();
+        }
     }
 }
 
-void Animator::Bind()
+void Animator::Bind(bool report)
 {
     bindErrors_.clear();
     parameters_.clear();
@@ -102,8 +118,10 @@ void Animator::Bind()
             transitions_.push_back(std::move(bound));
         }
     }
-    for (const std::string& error : bindErrors_) {
-        Log::Error("Animator of '{}': {}", gameObject().name, error);
+    if (report) {
+        for (const std::string& error : bindErrors_) {
+            Log::Error("Animator of '{}': {}", gameObject().name, error);
+        }
     }
     if (!bindErrors_.empty()) {
         parameters_.clear();

@@ -72,6 +72,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Binds the controller of an animator made inactive, so that its first activation binds nothing.
+    void Prepare() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -103,7 +105,8 @@ private:
         float length; ///< seconds of one pass
     };
 
-    void Bind();
+    /// Resolves the controller's clips on this object; with `report` false a failure is left for Awake to log.
+    void Bind(bool report = true);
     void ResetToDefault();
     void Enter(int state, double seconds);
     void FireEventsBetween(double from, double to);
@@ -117,6 +120,7 @@ private:
     std::vector<State> states_;
     std::vector<Transition> transitions_;
     bool awake_ = false;
+    bool isBoundAhead_ = false; ///< bound by Prepare; Awake enters the default state afresh
     bool bound_ = false;
     bool wasDisabled_ = false;
     int current_ = -1;

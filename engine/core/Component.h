@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class Collider2D;
 class Collision2D;
+class ILayoutController;
 
 /// Lifecycle: Awake once when first active, OnEnable/OnDisable as it becomes enabled in an
 /// active hierarchy or stops being so, Start before its first Update, OnDestroy once when destroyed.
@@ -53,6 +54,10 @@ public:
 
 protected:
     virtual void Awake() { }
+    /// Called once on a component whose object is made inactive by a template or a scene load (a pool's reserve,
+    /// a hidden child), when that batch of objects is complete: costly set-up may be done here ahead of the first
+    /// activation, so the first use costs a frame nothing. Awake still runs at that activation.
+    virtual void Prepare() { }
     virtual void OnEnable() { }
     virtual void Start() { }
     // The base versions note that the component has none of its own, so the scene stops calling them.
@@ -73,6 +78,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    bool isPrepared_ = false;
     bool started_ = false;
     bool enableState_ = false;
     bool destroyQueued_ = false;
@@ -82,6 +88,8 @@ private:
     /// The parts the interface's layout pass found this component to play, worked out on its first visit (bits
     /// of the pass's own).
     std::uint8_t layoutRoles_ = 0;
+    /// This component seen as a layout controller, when it is one (found together with the roles).
+    ILayoutController* layoutController_ = nullptr;
     friend class LayoutRoles;
     RoutineSet routines_;
 };

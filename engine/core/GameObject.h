@@ -6,6 +6,9 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Transform.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,9 +61,9 @@ public:
     template <class T> T* GetComponent() const
     {
         const void* key = &LookupKey<T>::id;
-        for (const Lookup& known : lookups_) {
-            if (known.key == key) {
-                return static_cast<T*>(known.found);
+        for (std::size_t i = 0; i < lookupCount_; ++i) {
+            if (lookups_[i].key == key) {
+                return static_cast<T*>(lookups_[i].found);
             }
         }
         T* found = nullptr;
@@ -72,7 +75,7 @@ public:
                 }
             }
         }
-        lookups_.push_back({key, static_cast<void*>(found)});
+        Remember(key, found);
         return found;
     }
 
@@ -138,8 +141,22 @@ private:
         const void* key;
         void* found;
     };
+    /// Keeps the answer of a lookup; once every slot is taken, the oldest remembered answer makes way.
+    void Remember(const void* key, void* found) const
+    {
+        if (lookupCount_ < kLookupSlots) {
+            lookups_[lookupCount_++] = {key, found};
+            return;
+        }
+        lookups_[lookupNext_] = {key, found};
+        lookupNext_ = static_cast<std::uint8_t>((lookupNext_ + 1) % kLookupSlots);
+    }
     /// Forgets the remembered lookups; called whenever the set of live components changes.
-    void ForgetLookups() const { lookups_.clear(); }
+    void ForgetLookups() const
+    {
+        lookupCount_ = 0;
+        lookupNext_ = 0;
+    }
 
     Transform transform_;
     Scene* scene_;
@@ -147,7 +164,11 @@ private:
     bool destroyQueued_ = false;
     bool destroyed_ = false;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable std::vector<Lookup> lookups_;
+    /// The last component types asked for and what was found, held in the object so that asking allocates nothing.
+    static constexpr std::uint8_t kLookupSlots = 6;
+    mutable std::array<Lookup, kLookupSlots> lookups_{};
+    mutable std::uint8_t lookupCount_ = 0;
+    mutable std::uint8_t lookupNext_ = 0;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

@@ -163,6 +163,24 @@ void SceneManager::EndDeferredAwake()
             }
         }
     }
+    // What is still asleep was made inactive; it may prepare itself now, once the whole batch exists.
+    for (const Ref<GameObject>& ref : batch) {
+        GameObject* go = ref.Get();
+        if (go == nullptr || go->destroyed_) {
+            continue;
+        }
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& comp = *go->components_[i];
+            if (!comp.awoken_ && !comp.destroyed_ && !comp.isPrepared_) {
+                comp.isPrepared_ = true;
+                try {
+                    comp.Prepare();
+                } catch (...) {
+                    ReportFault("Prepare of " + comp.TypeName(), std::current_exception());
+                }
+            }
+        }
+    }
 }
 
 GameObject& SceneManager::CreateObject(std::string name, Transform* parent)

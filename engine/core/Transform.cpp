@@ -46,9 +46,15 @@ Transform::Affine Transform::Affine::Inverse() const
 
 Transform::Affine Transform::LocalMatrix() const
 {
-    const float rad = localEulerAngles.z * Deg2Rad;
-    const float cs = std::cos(rad);
-    const float sn = std::sin(rad);
+    // Most objects keep their turn from frame to frame: its cosine and sine are worked out again only when it changes.
+    if (localEulerAngles.z != turnDegrees_) {
+        const float rad = localEulerAngles.z * Deg2Rad;
+        turnDegrees_ = localEulerAngles.z;
+        turnCos_ = std::cos(rad);
+        turnSin_ = std::sin(rad);
+    }
+    const float cs = turnCos_;
+    const float sn = turnSin_;
     Affine m;
     m.a = cs * localScale.x;
     m.b = -sn * localScale.y;
@@ -246,6 +252,14 @@ void Transform::Translate(Vector3 delta, Space space)
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return WorldMatrix().Apply(local); }
+
+void Transform::TransformPoints(std::span<const Vector3> local, std::span<Vector3> world) const
+{
+    const Affine m = WorldMatrix();
+    for (size_t i = 0; i < local.size() && i < world.size(); ++i) {
+        world[i] = m.Apply(local[i]);
+    }
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldMatrix().Inverse().Apply(world); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Quaternion.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
     void Rotate(float degreesZ) { localEulerAngles.z += degreesZ; }
 
     Vector3 TransformPoint(Vector3 local) const;
+    /// TransformPoint of each of `local` into `world` (of the same length), walking the parents once.
+    void TransformPoints(std::span<const Vector3> local, std::span<Vector3> world) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const;
 
@@ -89,6 +92,10 @@ private:
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The turn about z the local matrix last saw, with its cosine and sine.
+    mutable float turnDegrees_ = 0.0f;
+    mutable float turnCos_ = 1.0f;
+    mutable float turnSin_ = 0.0f;
 };
 
 } // namespace engine

@@ -12,6 +12,9 @@ std::uint64_t nextCreationIndex = 1;
 Collider2D::Collider2D()
     : creationIndex_(nextCreationIndex++)
 {
+    // Room for the few pairs a collider usually has at once (a shot: its line, a ship or two, the field's edge),
+    // taken when the object is made, so a pooled shot's first flights allocate nothing.
+    contacts_.reserve(kContactsReserved);
 }
 
 Collider2D::~Collider2D()
@@ -39,6 +42,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const
     }
     return nullptr;
 }
+
+void Collider2D::Prepare() { CurrentShape(); }
 
 const ColliderShape& Collider2D::CurrentShape() const
 {

@@ -7,6 +7,7 @@
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/ColliderShape.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     bool isInWorld() const { return world_ != nullptr; }
 
 protected:
+    /// Builds the shape of a collider made inactive, so that its first activation builds nothing.
+    void Prepare() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -55,6 +58,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    static constexpr std::size_t kContactsReserved = 8;
 
     /// What the world keeps per live pair, on both colliders of the pair.
     struct Contact {

@@ -67,7 +67,9 @@ private:
     RoutinePromise* continuation_ = nullptr; // the routine awaiting this nested one
     // The rest is used on the root only.
     RoutineSet* set_ = nullptr;
-    std::size_t setIndex_ = 0;
+    // Neighbours in the set's list of running roots.
+    RoutinePromise* prevInSet_ = nullptr;
+    RoutinePromise* nextInSet_ = nullptr;
     std::uint64_t id_ = 0;
     LifeToken owner_;
     bool isExecuting_ = false;

@@ -31,8 +31,11 @@ RoutineHandle RoutineSet::Start(Routine&& routine, LifeToken owner)
     root.set_ = this;
     root.owner_ = std::move(owner);
     root.id_ = ++lastRoutineId;
-    root.setIndex_ = running_.size();
-    running_.push_back(&root);
+    root.prevInSet_ = last_;
+    root.nextInSet_ = nullptr;
+    (last_ != nullptr ? last_->nextInSet_ : first_) = &root;
+    last_ = &root;
+    ++runningCount_;
     const RoutineHandle handle{root.id_};
     Guard("routine", [frame] { frame.resume(); });
     return handle;
@@ -43,7 +46,7 @@ void RoutineSet::Stop(RoutineHandle handle)
     if (handle.IsEmpty()) {
         return;
     }
-    for (RoutinePromise* root : running_) {
+    for (RoutinePromise* root = first_; root != nullptr; root = root->nextInSet_) {
         if (root->id_ == handle.id_) {
             root->Stop();
             return;
@@ -55,8 +58,8 @@ void RoutineSet::StopAll()
 {
     // One at a time from the back: destroying a frame runs the destructors of its locals, which may start or
     // stop routines of this set.
-    while (!running_.empty()) {
-        running_.back()->Stop();
+    while (last_ != nullptr) {
+        last_->Stop();
     }
 }
 
@@ -65,7 +68,7 @@ bool RoutineSet::IsRunning(RoutineHandle handle) const
     if (handle.IsEmpty()) {
         return false;
     }
-    for (const RoutinePromise* root : running_) {
+    for (const RoutinePromise* root = first_; root != nullptr; root = root->nextInSet_) {
         if (root->id_ == handle.id_) {
             return true;
         }
@@ -75,10 +78,11 @@ bool RoutineSet::IsRunning(RoutineHandle handle) const
 
 void RoutineSet::Forget(RoutinePromise& root) noexcept
 {
-    RoutinePromise* last = running_.back();
-    running_[root.setIndex_] = last;
-    last->setIndex_ = root.setIndex_;
-    running_.pop_back();
+    (root.prevInSet_ != nullptr ? root.prevInSet_->nextInSet_ : first_) = root.nextInSet_;
+    (root.nextInSet_ != nullptr ? root.nextInSet_->prevInSet_ : last_) = root.prevInSet_;
+    root.prevInSet_ = nullptr;
+    root.nextInSet_ = nullptr;
+    --runningCount_;
     root.set_ = nullptr;
 }
 

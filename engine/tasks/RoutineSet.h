@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -48,7 +47,7 @@ public:
     /// Stops every routine of this set, as Stop does.
     void StopAll();
 
-    std::size_t RunningCount() const { return running_.size(); }
+    std::size_t RunningCount() const { return runningCount_; }
     bool IsRunning(RoutineHandle handle) const;
 
 private:
@@ -57,7 +56,10 @@ private:
     /// Removes a root that ends or is stopped; its frame is destroyed by the caller.
     void Forget(RoutinePromise& root) noexcept;
 
-    std::vector<RoutinePromise*> running_;
+    // The running roots, oldest first, linked through their promises so that starting one allocates nothing.
+    RoutinePromise* first_ = nullptr;
+    RoutinePromise* last_ = nullptr;
+    std::size_t runningCount_ = 0;
 };
 
 } // namespace engine

@@ -5,8 +5,12 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -108,7 +112,7 @@ concept TweenValue = requires(T a, T b, float t, std::int64_t k)
 /// Animates any value reached through a getter and a setter.
 template <TweenValue T> class ValueDriver final : public TweenDriver {
 public:
-    ValueDriver(std::function<T()> getter, std::function<void(T)> setter, T endValue)
+    ValueDriver(std::function<T()> getter, std::function<void(T)> setter, T endValue) noexcept
         : getter_(std::move(getter))
         , setter_(std::move(setter))
         , start_(endValue)
@@ -151,6 +155,64 @@ private:
     std::function<void(T)> setter_;
     T start_;
     T end_;
+};
+
+/// One tween's driver, held in place when it fits so that a reused tween slot allocates nothing; a larger driver
+/// lives on the heap. Destroys the driver it holds when reset or destroyed.
+class DriverSlot {
+public:
+    /// Room for a value driver of any tweened type with its getter and setter.
+    static constexpr std::size_t kBytes = 128;
+
+    DriverSlot() = default;
+    DriverSlot(const DriverSlot&) = delete;
+    DriverSlot& operator=(const DriverSlot&) = delete;
+    ~DriverSlot() { Reset(); }
+
+    /// Replaces the held driver with a `D` built from `args`.
+    template <class D, class... Args> void Emplace(Args&&... args)
+    {
+        static_assert(std::is_base_of_v<TweenDriver, D>);
+        Reset();
+        if constexpr (sizeof(D) <= kBytes && alignof(D) <= alignof(std::max_align_t)
+            && std::is_nothrow_constructible_v<D, Args&&...>) {
+            driver_ = ::new (static_cast<void*>(storage_)) D(std::forward<Args>(args)...);
+            isInPlace_ = true;
+        } else {
+            driver_ = new D(std::forward<Args>(args)...);
+            isInPlace_ = false;
+        }
+    }
+
+    /// Replaces the held driver with one made elsewhere.
+    void Adopt(std::unique_ptr<TweenDriver> driver)
+    {
+        Reset();
+        driver_ = driver.release();
+        isInPlace_ = false;
+    }
+
+    void Reset()
+    {
+        TweenDriver* driver = std::exchange(driver_, nullptr);
+        if (driver == nullptr) {
+            return;
+        }
+        if (isInPlace_) {
+            driver->~TweenDriver();
+        } else {
+            delete driver;
+        }
+    }
+
+    explicit operator bool() const { return driver_ != nullptr; }
+    TweenDriver& operator*() const { return *driver_; }
+    TweenDriver* operator->() const { return driver_; }
+
+private:
+    alignas(std::max_align_t) std::byte storage_[kBytes];
+    TweenDriver* driver_ = nullptr;
+    bool isInPlace_ = false;
 };
 
 } // namespace engine

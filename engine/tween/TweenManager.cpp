@@ -110,7 +110,7 @@ void TweenManager::Flush()
         const std::uint32_t index = dying_.back();
         dying_.pop_back();
         Record& record = *records_[index];
-        record.driver.reset();
+        record.driver.Reset();
         record.onUpdate = nullptr;
         record.onComplete = nullptr;
         record.onKill = nullptr;
@@ -546,8 +546,13 @@ int TweenManager::ActiveCount() const
 Tween TweenManager::Create(std::unique_ptr<TweenDriver> driver, float durationSeconds, const void* key, LifeToken link)
 {
     const std::uint32_t index = Allocate(Kind::Tweener);
+    records_[index]->driver.Adopt(std::move(driver));
+    return Setup(index, durationSeconds, key, std::move(link));
+}
+
+Tween TweenManager::Setup(std::uint32_t index, float durationSeconds, const void* key, LifeToken link)
+{
     Record& record = *records_[index];
-    record.driver = std::move(driver);
     record.durationSeconds = SafeSeconds(durationSeconds);
     record.key = key;
     record.link = std::move(link);

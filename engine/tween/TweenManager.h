@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,15 @@ public:
     /// silently with `link`. It starts advancing at the next Update. Prefer the `Tweens` factory.
     Tween Create(
         std::unique_ptr<TweenDriver> driver, float durationSeconds, const void* key = nullptr, LifeToken link = {});
+    /// As Create, with a driver of type `D` built from `args` inside the tween's slot, so that a steady stream of
+    /// tweens allocates nothing once the slots exist.
+    template <class D, class... Args>
+    Tween Emplace(float durationSeconds, const void* key, LifeToken link, Args&&... args)
+    {
+        const std::uint32_t index = Allocate(Kind::Tweener);
+        records_[index]->driver.Emplace<D>(std::forward<Args>(args)...);
+        return Setup(index, durationSeconds, key, std::move(link));
+    }
     /// A tween with no value that calls `callback` as its completion after `seconds`.
     Tween DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = false);
     /// An empty sequence, to be filled before its first Update.
@@ -94,7 +104,7 @@ private:
         double delaySeconds = 0.0;
         double durationSeconds = 0.0; ///< one loop; for a sequence, its timeline
         double position = 0.0; ///< seconds since the tween began, delay included; -1 for an unrendered member
-        std::unique_ptr<TweenDriver> driver;
+        DriverSlot driver;
         std::function<void()> onUpdate;
         std::function<void()> onComplete;
         std::function<void()> onKill;
@@ -139,6 +149,8 @@ private:
     bool IsAlive(std::uint32_t index, std::uint32_t generation) const;
     Tween HandleOf(std::uint32_t index);
     std::uint32_t Allocate(Kind kind);
+    /// Fills in a new tween's timing, key and link, and hands out its handle.
+    Tween Setup(std::uint32_t index, float durationSeconds, const void* key, LifeToken link);
     void Flush();
 
     static Playhead Locate(const Record& record, double position, bool toEnd);

@@ -30,9 +30,8 @@ template <TweenValue T>
 Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
     T endValue, float durationSeconds, const void* targetKey = nullptr, const LifeToken& link = {})
 {
-    return TweenManager::Current().Create(
-        std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), endValue), durationSeconds, targetKey,
-        link);
+    return TweenManager::Current().Emplace<ValueDriver<T>>(
+        durationSeconds, targetKey, link, std::move(getter), std::move(setter), endValue);
 }
 
 // Transform tweens: keyed by the Transform, ending with its GameObject.

@@ -28,7 +28,8 @@ public:
     static Graphic* AsGraphic(Component& c) { return (Of(c) & kGraphic) != 0 ? static_cast<Graphic*>(&c) : nullptr; }
     static ILayoutController* AsController(Component& c)
     {
-        return (Of(c) & kController) != 0 ? dynamic_cast<ILayoutController*>(&c) : nullptr;
+        Of(c);
+        return c.layoutController_;
     }
 
 private:
@@ -39,8 +40,9 @@ private:
     static std::uint8_t Of(Component& c)
     {
         if ((c.layoutRoles_ & kKnown) == 0) {
+            c.layoutController_ = dynamic_cast<ILayoutController*>(&c);
             c.layoutRoles_ = static_cast<std::uint8_t>(kKnown | (dynamic_cast<Graphic*>(&c) != nullptr ? kGraphic : 0)
-                | (dynamic_cast<ILayoutController*>(&c) != nullptr ? kController : 0));
+                | (c.layoutController_ != nullptr ? kController : 0));
         }
         return c.layoutRoles_;
     }
@@ -66,11 +68,11 @@ int ModeRank(RenderMode mode)
 
 bool IsScreenCanvas(const Canvas& canvas) { return canvas.renderMode != RenderMode::WorldSpace; }
 
-/// The rectangle of a root canvas in its own units.
-UiRect RootRect(const Canvas& canvas)
+/// The rectangle of a root canvas in its own units, for a canvas whose scale factor is `scale`.
+UiRect RootRect(const Canvas& canvas, float scale)
 {
     if (IsScreenCanvas(canvas)) {
-        const Vector2 size = CanvasLayout::LayoutScreen() / canvas.scaleFactor();
+        const Vector2 size = CanvasLayout::LayoutScreen() / scale;
         return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     }
     if (const RectTransform* rt = RectTransform::Of(canvas.gameObject())) {
@@ -78,6 +80,8 @@ UiRect RootRect(const Canvas& canvas)
     }
     return {-50.0f, -50.0f, 100.0f, 100.0f};
 }
+
+UiRect RootRect(const Canvas& canvas) { return RootRect(canvas, IsScreenCanvas(canvas) ? canvas.scaleFactor() : 1.0f); }
 
 /// The rectangle of a non-root object from its parent's.
 UiRect ChildRect(const GameObject& object, const UiRect& parentRect)
@@ -163,26 +167,30 @@ public:
         root_ = &canvas;
         if (IsScreenCanvas(canvas)) {
             CanvasLayout::PlaceScreenCanvas(canvas, screen_);
-            if (RectTransform* rt = RectTransform::Of(object)) {
-                rt->DriveAsScreenCanvas(RootRect(canvas).size());
-            }
         } else if (canvas.camera() == nullptr) {
             return; // a world canvas with no camera to be seen through
         }
         pixelsPerUnit_ = canvas.scaleFactor();
+        const UiRect rect = RootRect(canvas, pixelsPerUnit_);
+        if (IsScreenCanvas(canvas)) {
+            if (RectTransform* rt = RectTransform::Of(object)) {
+                rt->DriveAsScreenCanvas(rect.size());
+            }
+        }
         CanvasLayout::RunControllers(object);
-        ScreenMap map;
         const Transform& t = object.transform();
+        const std::array<Vector3, 3> local{
+            Vector3{0.0f, 0.0f, 0.0f}, Vector3{1.0f, 0.0f, 0.0f}, Vector3{0.0f, 1.0f, 0.0f}};
+        std::array<Vector3, 3> world{};
+        t.TransformPoints(local, world);
         Vector2 o;
         Vector2 x;
         Vector2 y;
-        if (!CanvasLayout::WorldToScreen(canvas, t.TransformPoint({0.0f, 0.0f, 0.0f}), o)
-            || !CanvasLayout::WorldToScreen(canvas, t.TransformPoint({1.0f, 0.0f, 0.0f}), x)
-            || !CanvasLayout::WorldToScreen(canvas, t.TransformPoint({0.0f, 1.0f, 0.0f}), y)) {
+        if (!CanvasLayout::WorldToScreen(canvas, world[0], o) || !CanvasLayout::WorldToScreen(canvas, world[1], x)
+            || !CanvasLayout::WorldToScreen(canvas, world[2], y)) {
             return;
         }
-        map = {o, x - o, y - o};
-        const UiRect rect = RootRect(canvas);
+        const ScreenMap map{o, x - o, y - o};
         Emit(object, rect, map, std::nullopt);
         VisitChildren(object, rect, map, ClipOf(object, rect, map, std::nullopt));
     }

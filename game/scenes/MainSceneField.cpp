@@ -397,7 +397,10 @@ void BuildAmbient()
 void Build(engine::Scene& scene, const GameTables& tables)
 {
     RegisterTemplates(tables);
-    engine::PhysicsWorld::Current().IgnoreLayerCollision(shipLayer, shipLayer, true);
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
+    physics.IgnoreLayerCollision(shipLayer, shipLayer, true);
+    physics.IgnoreLayerCollision(shipShotLayer, shipLayer, true);
+    physics.IgnoreLayerCollision(shipShotLayer, shipShotLayer, true);
     PlaceCamera(scene);
     BuildStar();
     BuildLinesAndWalls();

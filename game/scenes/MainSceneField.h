@@ -19,6 +19,10 @@ inline constexpr int shipPoolCounts[] = {105, 76, 69, 27, 2, 2};
 /// with lines, walls, the shield and the turrets' shots.
 inline constexpr int shipLayer = 8;
 
+/// Object layer of the ships' bullets. They end only on the shield or the field's edge, so they make no contacts
+/// with ships or with each other.
+inline constexpr int shipShotLayer = 10;
+
 /// Builds the field into `scene`, which already holds the camera and the object pool. Registers the field's
 /// templates on first use.
 void Build(engine::Scene& scene, const GameTables& tables);

@@ -222,6 +222,7 @@ void BuildShip(
 
 void BuildBullet(engine::GameObject& root, const char* sprite, engine::Vector2 size)
 {
+    root.layer = MainSceneField::shipShotLayer;
     Sprite(root, sprite, "Effect", size, 2);
     auto& rb = root.AddComponent<engine::Rigidbody2D>();
     rb.gravityScale = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "support/EngineHarness.h"
 
 #include "AnimFixture.h"
@@ -248,6 +249,40 @@ TEST_F(AnimatorTest, AFrameLongerThanTheClipCallsEveryEventItPassesOnce)
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Step:0@0", "Shoot@0", "Step:4@0"}))
         << "a clip that does not loop calls its events once";
     EXPECT_NEAR(animator.normalizedTime(), 25.0f, 1e-4f);
+}
+
+// An animator made asleep in a pool binds while the pool is filled; its first activation still starts from the
+// default state and parameters, whatever was done to the object meanwhile.
+TEST_F(AnimatorTest, APooledAnimatorBindsWhenMadeAndStartsAfreshWhenFirstActivated)
+{
+    const Template gate{
+        "Gate", [](GameObject& root) { root.AddComponent<Animator>().SetController(GateController()); }};
+    GameObject& pooled = Instantiate(gate, {.active = false});
+    auto* animator = pooled.GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->isBound());
+    animator->SetBool("isGateOpen", true);
+    pooled.transform().localScale = {5, 5, 5};
+
+    pooled.SetActive(true);
+    EXPECT_FALSE(animator->GetBool("isGateOpen"));
+    EXPECT_EQ(animator->currentStateName(), "Closed");
+    EXPECT_EQ(pooled.transform().localScale, (Vector3{1, 1, 1}));
+    h.Step(25);
+    EXPECT_EQ(animator->currentStateName(), "Closed");
+    EXPECT_NEAR(pooled.transform().localScale.x, 1.5f, 1e-4f);
+
+    // A bind that fails ahead is told once, when the object first wakes.
+    auto broken = std::make_shared<AnimationClip>("fire", 0.5f);
+    broken->Event(0.1f, "OnShoot");
+    auto turret = std::make_shared<AnimatorController>("Turret");
+    turret->State("Fire", broken);
+    const Template gun{"Gun", [turret](GameObject& root) { root.AddComponent<Animator>().SetController(turret); }};
+    GameObject& asleep = Instantiate(gun, {.active = false});
+    EXPECT_FALSE(asleep.GetComponent<Animator>()->isBound());
+    EXPECT_FALSE(h.log().Contains("OnShoot"));
+    asleep.SetActive(true);
+    EXPECT_EQ(h.log().Count("Animation event 'OnShoot' of clip 'fire': no component of 'Gun' has it"), 1);
 }
 
 TEST_F(AnimatorTest, AnEventOperationNoComponentHasFailsTheBindByName)

@@ -33,6 +33,7 @@ protected:
             onAwake(*this);
         }
     }
+    void Prepare() override { Note("Prepare"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override
@@ -131,7 +132,7 @@ TEST_F(Lifecycle, ActivationDrivesEnableHooksAndAwakeRunsOnce)
         sleeper.AddComponent<Recorder>("Z");
         sleeper.SetActive(false);
     });
-    EXPECT_EQ(Take(), (Lines{"K.Awake", "K.OnEnable"})) << "an inactive object does not wake";
+    EXPECT_EQ(Take(), (Lines{"K.Awake", "K.OnEnable", "Z.Prepare"})) << "an inactive object does not wake";
 
     parent->SetActive(false);
     EXPECT_EQ(Take(), (Lines{"K.OnDisable"}));
@@ -279,9 +280,26 @@ TEST_F(Lifecycle, TemplateHierarchyWakesTogetherAndInactiveCopiesStayAsleep)
     EXPECT_EQ(live.transform().Position(), (Vector3{2, 3, 0}));
 
     GameObject& pooled = Instantiate(turret, {.active = false});
-    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Take(), (Lines{"Head.Prepare", "Barrel.Prepare"})) << "asleep, but prepared once the copy is complete";
     pooled.SetActive(true);
     EXPECT_EQ(Take(), (Lines{"Head.Awake", "barrel found", "Head.OnEnable", "Barrel.Awake", "Barrel.OnEnable"}));
+    pooled.SetActive(false);
+    pooled.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"Head.OnDisable", "Barrel.OnDisable", "Head.OnEnable", "Barrel.OnEnable"}));
+
+    // A child hidden inside a live copy is prepared alone; an object made outside a template is not.
+    Template lamp{"Lamp", [](GameObject& root) {
+                      root.AddComponent<Recorder>("Lamp");
+                      GameObject& glow = GameObject::Create("Glow", &root.transform());
+                      glow.AddComponent<Recorder>("Glow");
+                      glow.SetActive(false);
+                  }};
+    Instantiate(lamp);
+    EXPECT_EQ(Take(), (Lines{"Lamp.Awake", "Lamp.OnEnable", "Glow.Prepare"}));
+    GameObject& loose = GameObject::Create("Loose");
+    loose.SetActive(false);
+    loose.AddComponent<Recorder>("Loose");
+    EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(Lifecycle, GetComponentFindsInterfacesAndChildren)
@@ -328,6 +346,58 @@ TEST_F(Lifecycle, GetComponentAnswersFollowComponentsAddedAndDestroyed)
     Destroy(second);
     h.Step();
     EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+}
+
+// An object asked for more component types than it remembers answers for still answers every one rightly, however
+// the questions interleave with changes to its components.
+TEST_F(Lifecycle, GetComponentAnswersStayRightWhenMoreTypesAreAskedForThanRemembered)
+{
+    struct Base : Component {
+        virtual int Kind() const = 0;
+    };
+    struct K0 : Base {
+        int Kind() const override { return 0; }
+    };
+    struct K1 : Base {
+        int Kind() const override { return 1; }
+    };
+    struct K2 : Base {
+        int Kind() const override { return 2; }
+    };
+    struct K3 : Base {
+        int Kind() const override { return 3; }
+    };
+    struct K4 : Base {
+        int Kind() const override { return 4; }
+    };
+    struct K5 : Base {
+        int Kind() const override { return 5; }
+    };
+    struct K6 : Base {
+        int Kind() const override { return 6; }
+    };
+    struct K7 : Base {
+        int Kind() const override { return 7; }
+    };
+    support::EngineHarness h;
+    GameObject& object = GameObject::Create("Object");
+    K0& k0 = object.AddComponent<K0>();
+    K3& k3 = object.AddComponent<K3>();
+    K5& k5 = object.AddComponent<K5>();
+    K7& k7 = object.AddComponent<K7>();
+    const auto ask = [&object] {
+        return std::vector<Base*>{object.GetComponent<K0>(), object.GetComponent<K1>(), object.GetComponent<K2>(),
+            object.GetComponent<K3>(), object.GetComponent<K4>(), object.GetComponent<K5>(), object.GetComponent<K6>(),
+            object.GetComponent<K7>(), object.GetComponent<Base>()};
+    };
+    const std::vector<Base*> expected{&k0, nullptr, nullptr, &k3, nullptr, &k5, nullptr, &k7, &k0};
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(ask(), expected) << "round " << round;
+    }
+    K2& k2 = object.AddComponent<K2>();
+    Destroy(k0);
+    h.Step();
+    EXPECT_EQ(ask(), (std::vector<Base*>{nullptr, nullptr, &k2, &k3, nullptr, &k5, nullptr, &k7, &k3}));
 }
 
 TEST_F(Lifecycle, ComponentsWithoutAnUpdateOfTheirOwnStopBeingVisitedButKeepTheirOtherHooks)

@@ -481,6 +481,69 @@ TEST_F(TweenManagerTest, AHandleThatOutlivesItsManagerIsInert)
     EXPECT_TRUE(tween.AwaitCompletion().IsSet());
 }
 
+namespace {
+
+/// A driver too large for a tween's slot, which counts how many of its kind are alive.
+class BulkyDriver final : public TweenDriver {
+public:
+    explicit BulkyDriver(int& alive)
+        : alive_(alive)
+    {
+        ++alive_;
+    }
+    ~BulkyDriver() override { --alive_; }
+    void Capture(bool /*isRelative*/) override { }
+    void Apply(float eased, std::int64_t /*loopShift*/) override { padding_[0] = eased; }
+    void ApplyEdge(bool /*atEnd*/, std::int64_t /*loopShift*/) override { }
+    void From(bool /*isRelative*/) override { }
+
+private:
+    int& alive_;
+    float padding_[64] = {};
+};
+
+} // namespace
+
+// Drivers live in the tweens' reused slots, or on the heap when too large; either way the captures of an ended
+// tween are released and a reused slot runs its new driver, not the old one.
+TEST_F(TweenManagerTest, AnEndedTweensDriverIsReleasedWhereverItLived)
+{
+    static_assert(sizeof(BulkyDriver) > DriverSlot::kBytes);
+    auto held = std::make_shared<int>(0);
+    int bulkyAlive = 0;
+    FloatTarget first{0.0f};
+    Tweens::To<float>([held] { return 0.0f; }, [&first, held](float v) { first.value = v; }, 1.0f, 0.1f);
+    tweens.Emplace<BulkyDriver>(0.1f, nullptr, {}, bulkyAlive);
+    EXPECT_EQ(held.use_count(), 3);
+    EXPECT_EQ(bulkyAlive, 1);
+    Step(FramesFor(0.1) + 1);
+    EXPECT_EQ(first.value, 1.0f);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(bulkyAlive, 0);
+
+    // The freed slots are taken again, by a tween of another type and another target.
+    FloatTarget second{5.0f};
+    second.To(7.0f, 0.1f);
+    Vector3 third{};
+    Tweens::To<Vector3>(
+        [&third] { return third; }, [&third](Vector3 v) { third = v; }, Vector3{2.0f, 3.0f, 4.0f}, 0.1f);
+    Step(FramesFor(0.1));
+    EXPECT_EQ(second.value, 7.0f);
+    EXPECT_EQ(third, (Vector3{2.0f, 3.0f, 4.0f}));
+    EXPECT_EQ(first.value, 1.0f);
+
+    // Tweens still running when their manager goes release their drivers with it.
+    auto own = std::make_unique<TweenManager>();
+    own->Emplace<BulkyDriver>(5.0f, nullptr, {}, bulkyAlive);
+    own->Emplace<ValueDriver<float>>(
+        5.0f, nullptr, {}, [held] { return 0.0f; }, [held](float) {}, 1.0f);
+    EXPECT_EQ(bulkyAlive, 1);
+    EXPECT_EQ(held.use_count(), 3);
+    own.reset();
+    EXPECT_EQ(bulkyAlive, 0);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(TweenManagerTest, CallbacksMayEndTweensIncludingTheirOwn)
 {
     FloatTarget self{0.0f};
