@@ -3,12 +3,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/EnemyPool.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralMethod.h"
 #include "game/core/data/GameTables.h"
+#include "game/defence/BulletControll.h"
 #include "game/defence/EnemyShipBase.h"
+#include "game/defence/RobotMissile.h"
+#include "game/defence/ShipBullet.h"
 #include "game/defence/SpawnManager.h"
 #include "game/defence/StageManager.h"
 #include "support/AllocationCounter.h"
@@ -120,6 +124,26 @@ public:
 
     int Growths() const { return spawn->GrowthCount() + enemyPool->enemyPoolList.GrowthCount(); }
 
+    /// Live objects by kind: ships and missiles from the hub's lists, shots by their components, and every entry of
+    /// the enemy pool by its label (objects out of the pool).
+    void CountLiveEntities(benchmark::State& state)
+    {
+        state.counters["ships"] = static_cast<double>(hub().enemyActive.size());
+        state.counters["missiles"] = static_cast<double>(hub().enemyWeapon.size());
+        state.counters["ship_bullets"] = static_cast<double>(engine::FindObjectsOfType<ShipBullet>().size());
+        state.counters["turret_shots"] = static_cast<double>(engine::FindObjectsOfType<BulletControll>().size());
+        state.counters["robot_missiles"] = static_cast<double>(engine::FindObjectsOfType<RobotMissile>().size());
+        const PoolList& pools = enemyPool->enemyPoolList;
+        for (int entry = 0; entry < pools.EntryCount(); ++entry) {
+            if (static_cast<size_t>(entry) >= enemyPool->enemyObjects.size()) {
+                break;
+            }
+            std::string label = "out_" + enemyPool->enemyObjects[static_cast<size_t>(entry)].objectPoolName;
+            std::ranges::replace(label, ' ', '_');
+            state.counters[label] = pools.MadeCount(entry) - pools.QueuedCount(entry);
+        }
+    }
+
     StageManager* stage = nullptr;
     SpawnManager* spawn = nullptr;
     EnemyPool* enemyPool = nullptr;
@@ -160,8 +184,7 @@ void BM_WaveAtItsLines(benchmark::State& state)
             battle.ShieldLiveShips();
         },
         kFrameSeconds);
-    state.counters["ships"] = static_cast<double>(battle.hub().enemyActive.size());
-    state.counters["missiles"] = static_cast<double>(battle.hub().enemyWeapon.size());
+    battle.CountLiveEntities(state);
     state.counters["wave"] = size;
     state.counters["pool_growths"] = battle.Growths();
 }

@@ -156,6 +156,7 @@ void PhysicsWorld::Unregister(Collider2D& collider, bool deliverExits)
     collider.cachedBody_ = nullptr;
 
     if (collider.contacts_.empty()) {
+        GiveUpContacts(collider);
         return;
     }
     // The collider keeps its list's storage for when it comes back (pooled shots come back often); the pairs are
@@ -178,6 +179,7 @@ void PhysicsWorld::Unregister(Collider2D& collider, bool deliverExits)
     std::vector<Contact>& contacts = scratch.contacts;
     contacts.assign(collider.contacts_.begin(), collider.contacts_.end());
     collider.contacts_.clear();
+    GiveUpContacts(collider);
     pairCount_ -= static_cast<int>(contacts.size());
     std::vector<Ending>& endings = scratch.endings;
     for (const Contact& ct : contacts) {
@@ -379,11 +381,61 @@ void PhysicsWorld::Touch(Collider2D& a, Collider2D& b, Vector2 point)
         break;
     }
     const std::uint64_t pairId = ++nextPairId_;
+    MakeRoom(holder);
+    MakeRoom(rest);
     holder.contacts_.push_back(Contact{&rest, pairId, stepIndex_, true, isTrigger, false});
     rest.contacts_.push_back(Contact{&holder, pairId, 0, false, isTrigger, false});
     ++pairCount_;
     const EventKind kind = isTrigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
     events_.push_back(PairEvent{kind, &holder, &rest, pairId, false, false, point});
+}
+
+void PhysicsWorld::MakeRoom(Collider2D& collider)
+{
+    std::vector<Contact>& list = collider.contacts_;
+    if (list.size() < list.capacity()) {
+        return;
+    }
+    size_t best = spareContacts_.size();
+    for (size_t i = 0; i < spareContacts_.size(); ++i) {
+        const size_t room = spareContacts_[i].capacity();
+        if (room > list.size() && (best == spareContacts_.size() || room < spareContacts_[best].capacity())) {
+            best = i;
+        }
+    }
+    if (best == spareContacts_.size()) {
+        return; // none has room: the list grows
+    }
+    std::vector<Contact>& spare = spareContacts_[best];
+    spare.assign(list.begin(), list.end());
+    list.swap(spare);
+    spare.clear();
+    if (spare.capacity() == 0) {
+        spare.swap(spareContacts_.back());
+        spareContacts_.pop_back();
+    }
+}
+
+void PhysicsWorld::GiveUpContacts(Collider2D& collider)
+{
+    std::vector<Contact>& list = collider.contacts_;
+    if (list.capacity() <= Collider2D::kContactsReserved) {
+        return;
+    }
+    size_t small = spareContacts_.size();
+    for (size_t i = 0; i < spareContacts_.size(); ++i) {
+        if (spareContacts_[i].capacity() <= Collider2D::kContactsReserved) {
+            small = i;
+            break;
+        }
+    }
+    list.clear();
+    if (small < spareContacts_.size()) {
+        list.swap(spareContacts_[small]);
+    } else {
+        spareContacts_.emplace_back();
+        list.swap(spareContacts_.back());
+    }
 }
 
 void PhysicsWorld::CollectEndedPairs()

@@ -111,6 +111,10 @@ private:
     /// Ends the pair kept at `index` in `holder`'s contacts, queueing its exit.
     void EndPairAt(Collider2D& holder, size_t index);
     /// Removes `other` from `from`'s contacts; returns whether that side had been told of the enter.
+    /// Before a pair is added to a full list: swaps in the smallest spare list with room, if any.
+    void MakeRoom(Collider2D& collider);
+    /// A collider leaving the world hands a large pair list to the spares, taking a small spare one if there is one.
+    void GiveUpContacts(Collider2D& collider);
     static bool RemoveContact(Collider2D& from, const Collider2D* other);
     static Contact* FindContact(Collider2D& self, const Collider2D* other, std::uint64_t pairId);
 
@@ -141,6 +145,9 @@ private:
         std::vector<Ending> endings;
     };
     std::vector<std::unique_ptr<UnregisterScratch>> unregisterScratch_;
+    /// Empty pair lists larger than a collider is made with, given up by colliders that left, for the next collider
+    /// that runs out of room: the lists follow the colliders that need them instead of growing on each in turn.
+    std::vector<std::vector<Contact>> spareContacts_;
     size_t unregisterDepth_ = 0;
     b2AABB worldBounds_{};
     std::uint64_t stepIndex_ = 0;

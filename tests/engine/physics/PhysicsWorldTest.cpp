@@ -410,3 +410,80 @@ TEST_F(PhysicsFixture, IgnoredLayerPairsMakeNoContactsAndEndWhenTheLayersStopCol
     EXPECT_THROW(world().IgnoreLayerCollision(32, 0, true), std::exception);
     EXPECT_FALSE(world().GetIgnoreLayerCollision(-1, 0));
 }
+
+// Shots taken from a pool and sent into a stack of more targets than a collider has room for at first: the pair
+// lists they grow pass from shot to shot as they leave and come back, and every pass enters and exits each target
+// exactly once, also when a shot runs out of room while it holds pairs.
+TEST_F(PhysicsFixture, PooledShotsThroughACrowdEnterAndExitEveryTargetOnceAsTheirPairListsPassAround)
+{
+    constexpr int kTargets = 20;
+    std::vector<GameObject*> targets;
+    for (int i = 0; i < kTargets; ++i) {
+        GameObject& target = Circle("Target" + std::to_string(i), {0.01f * static_cast<float>(i), 0.0f}, 0.5f, true);
+        // The last few join only while the first shot is inside.
+        target.SetActive(i < 6);
+        targets.push_back(&target);
+    }
+    world().IgnoreLayerCollision(8, 8, true);
+    std::vector<GameObject*> shots;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& shot = Circle("Shot" + std::to_string(i), {10.0f, 0.0f}, 0.2f, true, RigidbodyType2D::Kinematic);
+        shot.layer = 8; // shots pass through each other, as the game's do
+        shot.SetActive(false);
+        shots.push_back(&shot);
+    }
+    const auto fire = [&](GameObject& shot) {
+        shot.transform().localPosition = {0.0f, 0.0f, 0.0f};
+        shot.SetActive(true);
+    };
+    const auto retire = [&](GameObject& shot) { shot.SetActive(false); };
+
+    // The first shot holds six pairs, then the crowd grows round it to twenty.
+    fire(*shots[0]);
+    h.Step();
+    ASSERT_EQ(Rec(*shots[0]).enters, 6);
+    for (GameObject* target : targets) {
+        target->SetActive(true);
+    }
+    h.Step();
+    EXPECT_EQ(Rec(*shots[0]).enters, kTargets);
+    EXPECT_EQ(world().pairCount(), kTargets);
+    retire(*shots[0]);
+
+    // Rounds of one and of two shots at once, in turn, so the lists change hands both ways.
+    int expectedPasses[3] = {1, 0, 0};
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        GameObject& first = *shots[static_cast<size_t>(round % 3)];
+        GameObject& second = *shots[static_cast<size_t>((round + 1) % 3)];
+        fire(first);
+        ++expectedPasses[round % 3];
+        if (round % 2 == 1) {
+            fire(second);
+            ++expectedPasses[(round + 1) % 3];
+        }
+        h.Step(2);
+        EXPECT_EQ(world().pairCount(), kTargets * (round % 2 == 1 ? 2 : 1));
+        retire(first);
+        if (round % 2 == 1) {
+            retire(second);
+        }
+        h.Step();
+        EXPECT_EQ(world().pairCount(), 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // A shot put away hears no exits of its own; its targets do.
+        EXPECT_EQ(Rec(*shots[static_cast<size_t>(i)]).enters, kTargets * expectedPasses[i]);
+    }
+    int targetEnters = 0;
+    int targetExits = 0;
+    for (GameObject* target : targets) {
+        targetEnters += Rec(*target).enters;
+        targetExits += Rec(*target).exits;
+    }
+    const int passes = expectedPasses[0] + expectedPasses[1] + expectedPasses[2];
+    EXPECT_EQ(targetExits, kTargets * passes);
+    EXPECT_EQ(targetEnters, kTargets * passes);
+    world().IgnoreLayerCollision(8, 8, false);
+}
