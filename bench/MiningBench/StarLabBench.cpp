@@ -3,22 +3,15 @@
 // 81, from the load to the end of its first frame, as a share of the frame.
 
 #include "engine/app/Application.h"
-#include "engine/core/DataDir.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
-#include "engine/net/FakeHttpClient.h"
-#include "engine/storage/FileStore.h"
-#include "engine/storage/PersistentData.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/data/GameTables.h"
 #include "game/mining/StarLabManager.h"
 #include "game/mining/Worker.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/LabWorkers.h"
-#include "support/SaveFolder.h"
+#include "support/HeadlessGame.h"
 #include "support/SteadyFrames.h"
 
 #include <benchmark/benchmark.h>
@@ -31,25 +24,19 @@ namespace {
 constexpr float kFrameSeconds = 0.02f;
 constexpr int kTopLevel = 81;
 
-/// A headless game past its start-up load in the main scene, with the defence level at the top.
+/// The headless game past its start-up load in the main scene, with the defence level at the top.
 class LabGame {
 public:
-    explicit LabGame(const GameTables& tables)
-        : app_(Options())
+    LabGame()
     {
-        engine::PersistentData::SetPath(folder_.path());
-        appHttp_ = &engine::HttpClient::Current();
-        engine::HttpClient::SetCurrent(&http_);
-        GameScenes::Register(app_.scenes, tables);
-        app_.scenes.LoadSceneImmediate("MainScene");
-        Run(300);
+        if (!game_.IsLoaded()) {
+            return;
+        }
+        game_.Run(200);
         DataManager::Instance().defenceCount = kTopLevel;
     }
-    ~LabGame()
-    {
-        app_.scenes.DestroyEverything();
-        engine::HttpClient::SetCurrent(appHttp_);
-    }
+
+    bool IsLoaded() const { return game_.IsLoaded(); }
 
     /// Moves to the lab and runs until its bank is read and the workers are out.
     StarLabManager* EnterLab()
@@ -63,45 +50,20 @@ public:
         Run(100);
         return lab;
     }
-    void Run(int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            engine::FileStore::WaitForPendingReads(std::chrono::seconds(10));
-            app_.Frame(kFrameSeconds);
-        }
-    }
-    engine::Application& app() { return app_; }
+    void Run(int frames) { game_.Run(frames); }
+    engine::Application& app() { return game_.app(); }
 
 private:
-    static engine::ApplicationOptions Options()
-    {
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.fixedDeltaSeconds = kFrameSeconds;
-        return options;
-    }
-
-    bench::SaveFolder folder_;
-    engine::Application app_;
-    engine::FakeHttpClient http_;
-    engine::HttpClient* appHttp_ = nullptr;
+    bench::HeadlessGame game_;
 };
-
-std::unique_ptr<GameTablesLoad> Tables()
-{
-    engine::Log::SetConsoleLevel(engine::LogLevel::Warn);
-    auto tables = std::make_unique<GameTablesLoad>(LoadGameTables(engine::DataDir() / "tables"));
-    return tables->IsLoaded() ? std::move(tables) : nullptr;
-}
 
 void BM_StarLabWalkingWorkers(benchmark::State& state)
 {
-    const std::unique_ptr<GameTablesLoad> tables = Tables();
-    if (!tables) {
+    LabGame game;
+    if (!game.IsLoaded()) {
         state.SkipWithError("the shipped tables do not load");
         return;
     }
-    LabGame game(*tables->tables);
     StarLabManager* lab = game.EnterLab();
     if (lab == nullptr) {
         state.SkipWithError("the star lab did not open");
@@ -132,12 +94,11 @@ void BM_StarLabWalkingWorkers(benchmark::State& state)
 
 void BM_StarLabBuildAtTopLevel(benchmark::State& state)
 {
-    const std::unique_ptr<GameTablesLoad> tables = Tables();
-    if (!tables) {
+    LabGame game;
+    if (!game.IsLoaded()) {
         state.SkipWithError("the shipped tables do not load");
         return;
     }
-    LabGame game(*tables->tables);
     std::int64_t builds = 0;
     double spent = 0.0;
     for (auto _ : state) {

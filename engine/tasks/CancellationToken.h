@@ -47,6 +47,16 @@ public:
         }
     }
     bool IsCancellationRequested() const { return state_ && state_->isCancelled; }
+    /// Starts over as a fresh source, not cancelled; tokens and copies made before keep the old state. When none
+    /// holds it, the state is reused, so renewing allocates nothing.
+    void Renew()
+    {
+        if (state_ && state_.use_count() == 1) {
+            state_->isCancelled = false;
+        } else {
+            state_ = std::make_shared<CancellationToken::State>();
+        }
+    }
 
 private:
     std::shared_ptr<CancellationToken::State> state_;

@@ -18,6 +18,16 @@ namespace {
 constexpr float kStepWait = 2.0f;
 constexpr float kTurnWait = 1.0f;
 
+/// A fresh source in `slot` for the step starting now; the state of the last one is reused when nothing holds it.
+void Renew(std::optional<engine::CancellationSource>& slot)
+{
+    if (slot) {
+        slot->Renew();
+    } else {
+        slot.emplace();
+    }
+}
+
 /// Moves `from` towards `to` by at most `maxStep`, never past it.
 engine::Vector2 MoveTowards(engine::Vector2 from, engine::Vector2 to, float maxStep)
 {
@@ -153,7 +163,7 @@ engine::Routine Worker::WorkerMoving()
 
 engine::Task<void> Worker::ModeChange()
 {
-    tokenSource.emplace();
+    Renew(tokenSource);
     co_await engine::Wait(kStepWait);
     // Read the field now: a later ModeChange may have put a newer source there.
     if (tokenSource && tokenSource->IsCancellationRequested()) {
@@ -164,7 +174,7 @@ engine::Task<void> Worker::ModeChange()
 
 engine::Task<void> Worker::EndLineState()
 {
-    endLineTokenSource.emplace();
+    Renew(endLineTokenSource);
     co_await engine::Wait(kStepWait);
     if (endLineTokenSource && endLineTokenSource->IsCancellationRequested()) {
         co_return;

@@ -316,6 +316,29 @@ TEST_F(TaskTest, AwaitingATaskThatWasCancelledEndsTheAwaiterToo)
     EXPECT_EQ(scheduler.PendingCount(), 0u);
 }
 
+// A renewed source starts uncancelled, and the tokens it gave out before keep what they had: a cancel on either
+// side of the renewal reaches only its own tokens.
+TEST_F(TaskTest, ARenewedSourceStartsAfreshAndLeavesEarlierTokensAsTheyWere)
+{
+    CancellationSource source;
+    source.Cancel();
+    source.Renew(); // no token holds the state: it is reused
+    EXPECT_FALSE(source.IsCancellationRequested());
+
+    const CancellationToken before = source.Token();
+    source.Cancel();
+    source.Renew();
+    EXPECT_TRUE(before.IsCancellationRequested());
+    EXPECT_FALSE(source.IsCancellationRequested());
+    EXPECT_FALSE(source.Token().IsCancellationRequested());
+
+    const CancellationToken live = source.Token();
+    source.Renew();
+    source.Cancel();
+    EXPECT_FALSE(live.IsCancellationRequested()) << "a cancel after the renewal is the new source's";
+    EXPECT_TRUE(source.Token().IsCancellationRequested());
+}
+
 TEST_F(TaskTest, ADroppedTaskRunsOnToItsEnd)
 {
     {
