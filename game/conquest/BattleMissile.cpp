@@ -6,6 +6,7 @@
 #include "engine/tasks/WaitForSeconds.h"
 #include "game/conquest/SeizeWeaponParts.h"
 #include "game/core/GameManager.h"
+#include "game/core/ObjectPool.h"
 #include "game/core/Util.h"
 #include "game/core/interfaces/IDamage.h"
 
@@ -86,11 +87,8 @@ void BattleMissile::OnTriggerEnter2D(engine::Collider2D& other)
         if (ship == nullptr) {
             return;
         }
-        GameManager& hub = GameManager::Instance();
-        if (engine::GameObject* effect = hub.objectPool.Invoke("fx", 0)) {
+        if (engine::GameObject* effect = ShowPooledEffect(0, transform().Position())) {
             explosion = effect;
-            effect->transform().SetPosition(transform().Position());
-            effect->SetActive(true);
         }
         isAttackMissile = false;
         ship->Damage(damage);

@@ -3,6 +3,16 @@
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 
+engine::GameObject* ShowPooledEffect(int entry, engine::Vector3 position)
+{
+    engine::GameObject* effect = GameManager::Instance().objectPool.Invoke("fx", entry);
+    if (effect != nullptr) {
+        effect->transform().SetPosition(position);
+        effect->SetActive(true);
+    }
+    return effect;
+}
+
 engine::GameObject* ObjectPool::PoolList(const std::string& name, int _index) { return ListFor(name).Take(_index); }
 
 void ObjectPool::ReturnPool(const std::string& name, int _index, engine::GameObject* _poolObject)

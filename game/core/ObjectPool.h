@@ -3,6 +3,7 @@
 // `returnPool` slots: "fx" selects the effect list, any other name the object list.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/core/ObjectInfo.h"
 #include "game/core/PoolList.h"
 
@@ -34,3 +35,7 @@ private:
     ::PoolList& ListFor(const std::string& name) { return name == "fx" ? effectList : gameObjectList; }
     bool isSubscribed_ = false;
 };
+
+/// Takes entry `entry` of the effect list ("fx") through the hub's `objectPool`, puts it at `position` and shows
+/// it; null when the list has none to give.
+engine::GameObject* ShowPooledEffect(int entry, engine::Vector3 position);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/GameManager.h"
+#include "game/core/ObjectPool.h"
 #include "game/core/Util.h"
 #include "game/core/interfaces/IDamage.h"
 
@@ -147,11 +148,7 @@ void BulletControll::ExplosionEffect()
 
 engine::Routine BulletControll::Explosion()
 {
-    GameManager& hub = GameManager::Instance();
-    if (engine::GameObject* effect = hub.objectPool.Invoke("fx", effectIndex)) {
-        effect->transform().SetPosition(transform().Position());
-        effect->SetActive(true);
-    }
+    ShowPooledEffect(effectIndex, transform().Position());
     co_await Util::DELAY02;
     BackToPool();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameManager.h"
+#include "game/core/ObjectPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,11 +157,4 @@ void Missile::MissileReturn()
     hub.returnEnemyPool.Invoke(poolIndex, &gameObject());
 }
 
-void Missile::ShowExplosion()
-{
-    explosion = GameManager::Instance().objectPool.Invoke("fx", 0);
-    if (explosion != nullptr) {
-        explosion->transform().SetPosition(transform().Position());
-        explosion->SetActive(true);
-    }
-}
+void Missile::ShowExplosion() { explosion = ShowPooledEffect(0, transform().Position()); }

@@ -2,6 +2,7 @@
 
 #include "engine/tasks/WaitForSeconds.h"
 #include "game/core/GameManager.h"
+#include "game/core/ObjectPool.h"
 #include "game/core/Util.h"
 #include "game/core/interfaces/IDamage.h"
 
@@ -78,11 +79,8 @@ void RobotMissile::OnTriggerEnter2D(engine::Collider2D& other)
         return;
     }
     if (auto* hit = other.gameObject().GetComponent<IDamage>()) {
-        GameManager& hub = GameManager::Instance();
-        if (engine::GameObject* effect = hub.objectPool.Invoke("fx", 0)) {
+        if (engine::GameObject* effect = ShowPooledEffect(0, transform().Position())) {
             explosion = effect;
-            effect->transform().SetPosition(transform().Position());
-            effect->SetActive(true);
         }
         isAttackMissile = false;
         hit->Damage(damage);

@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/model/RecordJson.h"
 #include "support/GameHarness.h"
+#include "support/SaveText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +30,13 @@
 
 namespace basetest {
 
+using support::RecordText;
+
 /// A built cell as the test names it: x, y and the saved tile id.
 using Built = std::tuple<int, int, std::string>;
 
 inline constexpr const char* kRoom = "Room Rule Tile (Tile)";
 inline constexpr const char* kTop = "Building Top (Tile)";
-
-template <RecordJson::Record R> std::string Text(R record)
-{
-    RecordJson::Report report;
-    return RecordJson::Write(record, report);
-}
 
 /// A returning player with `gold` and the base `map`, saved as the game writes them.
 inline std::map<std::string, std::string> SavedBase(const MapJsonData& map, int64_t gold = 50000)
@@ -50,7 +47,7 @@ inline std::map<std::string, std::string> SavedBase(const MapJsonData& map, int6
     player.starHP = 100.0f;
     player.stageIndex = 1;
     player.indexEnemy = 1;
-    return {{"database.json", Text(player)}, {"mpadata.json", Text(map)}};
+    return {{"database.json", RecordText(player)}, {"mpadata.json", RecordText(map)}};
 }
 
 class BaseGame {

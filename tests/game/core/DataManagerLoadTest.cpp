@@ -9,6 +9,7 @@
 #include "game/core/inventory/Slot.h"
 #include "game/interface/hud/HpBar.h"
 #include "support/GameHarness.h"
+#include "support/SaveText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,19 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <RecordJson::Record R> std::string Text(R record)
-{
-    RecordJson::Report report;
-    return RecordJson::Write(record, report);
-}
-
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using support::ReadText;
+using support::RecordText;
 
 JsonData SavedPlayer()
 {
@@ -72,7 +62,7 @@ std::string SavedInventory()
     m.invenItemID = {"iron", "copper"};
     m.invenArrayNumber = {2, 0};
     m.invenItemNumber = {7, 3};
-    return Text(m);
+    return RecordText(m);
 }
 
 std::string SavedMap()
@@ -81,14 +71,14 @@ std::string SavedMap()
     m.tileBaseData = {{{1, 2, 0}, "floor_a"}, {{2, 2, 0}, "floor_a"}};
     m.mpaItemData = {{{1, 2, 0}, "gen", "Generator", 0, "", false, true, -1},
         {{2, 2, 5}, "lab", "Refinery", 30, "iron", true, true, 1}};
-    return Text(m);
+    return RecordText(m);
 }
 
 std::string SavedSeize()
 {
     SeizeJsonData s;
     s.seizeJsonData = {"Vega"};
-    return Text(s);
+    return RecordText(s);
 }
 
 // A game booted over the files a test put in its data folder before the first frame. With `isHpBarFaulting` the
@@ -201,7 +191,7 @@ JsonData Edited(const std::function<void(JsonData&)>& edit)
 /// The saved player's text with gold 5555 and stage 20, then edited as JSON: damage a record cannot hold.
 std::string Damaged(const std::function<void(nlohmann::ordered_json&)>& edit)
 {
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(Text(Edited([](JsonData& d) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(RecordText(Edited([](JsonData& d) {
         d.gold = 5555;
         d.stageIndex = 20;
     })));
@@ -229,8 +219,8 @@ void ExpectOnlySlot(LoadedGame& g, size_t only, const std::string& item, int cou
 
 const LoadCase kLoadCases[] = {
     {"AllFiles",
-        {{"database.json", Text(SavedPlayer())}, {"inventory.json", SavedInventory()}, {"mpadata.json", SavedMap()},
-            {"seize.json", SavedSeize()}},
+        {{"database.json", RecordText(SavedPlayer())}, {"inventory.json", SavedInventory()},
+            {"mpadata.json", SavedMap()}, {"seize.json", SavedSeize()}},
         [](LoadedGame& g) {
             ExpectSavedPlayer(g);
             EXPECT_EQ(g.SlotItem(2), "iron");
@@ -282,13 +272,13 @@ const LoadCase kLoadCases[] = {
             EXPECT_FALSE(fs::exists(g.File("mpadata.json")));
         }},
     {"DeeplyNestedDatabaseRestoresTheBackup",
-        {{"database.json", "{\"gold\": " + std::string(130000, '[')}, {"database.json.bak", Text(SavedPlayer())},
+        {{"database.json", "{\"gold\": " + std::string(130000, '[')}, {"database.json.bak", RecordText(SavedPlayer())},
             {"inventory.json", SavedInventory()}},
         [](LoadedGame& g) {
             ExpectSavedPlayer(g);
             EXPECT_EQ(g.SlotItem(2), "iron");
             EXPECT_TRUE(g.h.log().Contains("nesting deeper than 128 levels"));
-            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
+            EXPECT_EQ(ReadText(g.File("database.json")), RecordText(SavedPlayer()));
             EXPECT_EQ(ReadText(g.File("database.json.bad")).size(), 130009u);
         }},
     {"DeeplyNestedDatabaseWithoutBackupStartsNew",
@@ -299,7 +289,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(ReadText(g.File("inventory.json.bad")).size(), 130000u);
         }},
     {"DamagedFieldsTakeTheValuesOfAWholeBackup",
-        {{"database.json", kDamagedGoldAndVolume}, {"database.json.bak", Text(SavedPlayer())}},
+        {{"database.json", kDamagedGoldAndVolume}, {"database.json.bak", RecordText(SavedPlayer())}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.hub().goldAmount, 1234) << "gold is missing: the backup's";
             EXPECT_FLOAT_EQ(g.hub().bgSound, 0.5f) << "bgSound is a string: the backup's";
@@ -310,7 +300,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(ReadText(g.File("database.json.bad")), kDamagedGoldAndVolume);
             // The first save rewrites the file, and the backup still holds what the game read, not the damage.
             ASSERT_TRUE(g.Save());
-            EXPECT_EQ(ReadText(g.File("database.json.bak")), Text(SavedPlayer()));
+            EXPECT_EQ(ReadText(g.File("database.json.bak")), RecordText(SavedPlayer()));
             EXPECT_EQ(ReadText(g.File("database.json.bad")), kDamagedGoldAndVolume);
             JsonData written;
             RecordJson::Report report;
@@ -332,11 +322,11 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(fs::exists(g.File("database.json.bad")));
         }},
     {"AnOutOfRangeFieldTakesTheBackupsValue",
-        {{"database.json", Text(Edited([](JsonData& d) {
+        {{"database.json", RecordText(Edited([](JsonData& d) {
               d.bankState = 7;
               d.gold = -40;
           }))},
-            {"database.json.bak", Text(SavedPlayer())}},
+            {"database.json.bak", RecordText(SavedPlayer())}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.data().bankState, 200);
             EXPECT_EQ(g.hub().goldAmount, 1234);
@@ -344,10 +334,11 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("gold: -40 is below 0"));
         }},
     {"SpecialFilesInPlaceOfSaveFilesAreUnreadableNeverAWait",
-        {{"database.json.bak", Text(SavedPlayer())}, {"seize.json.bak", SavedSeize()}},
+        {{"database.json.bak", RecordText(SavedPlayer())}, {"seize.json.bak", SavedSeize()}},
         [](LoadedGame& g) {
             ExpectSavedPlayer(g);
-            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer())) << "the FIFO gave way to the backup";
+            EXPECT_EQ(ReadText(g.File("database.json")), RecordText(SavedPlayer()))
+                << "the FIFO gave way to the backup";
             EXPECT_EQ(g.data().seizeJson, std::vector<std::string>{"Vega"}) << "so did the link to a FIFO";
             EXPECT_EQ(g.SlotItem(2), "");
             EXPECT_TRUE(fs::is_directory(g.File("inventory.json.bad"))) << "the folder is kept aside";
@@ -361,28 +352,29 @@ const LoadCase kLoadCases[] = {
             fs::create_directory(folder / "inventory.json");
         }},
     {"DatabaseCorruptWithBackup",
-        {{"database.json", "{\"gold\": 99, \"fxSou"}, {"database.json.bak", Text(SavedPlayer())},
+        {{"database.json", "{\"gold\": 99, \"fxSou"}, {"database.json.bak", RecordText(SavedPlayer())},
             {"inventory.json", SavedInventory()}},
         [](LoadedGame& g) {
             ExpectSavedPlayer(g);
             EXPECT_EQ(g.SlotItem(2), "iron");
-            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer())) << "the backup takes the file's place";
-            EXPECT_EQ(ReadText(g.File("database.json.bak")), Text(SavedPlayer())) << "and stays the backup";
+            EXPECT_EQ(ReadText(g.File("database.json")), RecordText(SavedPlayer()))
+                << "the backup takes the file's place";
+            EXPECT_EQ(ReadText(g.File("database.json.bak")), RecordText(SavedPlayer())) << "and stays the backup";
             EXPECT_EQ(ReadText(g.File("database.json.bad")), "{\"gold\": 99, \"fxSou");
             EXPECT_TRUE(g.h.log().Contains("Quintab File Read Error: "));
         }},
     // What a restore cut short by a crash leaves: the backup and the bad copy, no "database.json".
     {"OnlyTheBackupLeft",
-        {{"database.json.bak", Text(SavedPlayer())}, {"database.json.bad", "{\"gold\": 9"},
+        {{"database.json.bak", RecordText(SavedPlayer())}, {"database.json.bad", "{\"gold\": 9"},
             {"inventory.json", SavedInventory()}},
         [](LoadedGame& g) {
             ExpectSavedPlayer(g);
             EXPECT_EQ(g.SlotItem(2), "iron");
-            EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
-            EXPECT_EQ(ReadText(g.File("database.json.bak")), Text(SavedPlayer()));
+            EXPECT_EQ(ReadText(g.File("database.json")), RecordText(SavedPlayer()));
+            EXPECT_EQ(ReadText(g.File("database.json.bak")), RecordText(SavedPlayer()));
         }},
     {"OtherFilesUnreadableWithAndWithoutBackup",
-        {{"database.json", Text(SavedPlayer())}, {"inventory.json", "{\"invenItemID\": ["},
+        {{"database.json", RecordText(SavedPlayer())}, {"inventory.json", "{\"invenItemID\": ["},
             {"inventory.json.bak", SavedInventory()}, {"mpadata.json", "[]"}, {"seize.json", "nope"},
             {"seize.json.bak", "\x01"}},
         [](LoadedGame& g) {
@@ -400,8 +392,8 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(ReadText(g.File("seize.json.bad")), "nope");
         }},
     {"FaultOfTheHpBarWhileApplyingTheDatabase",
-        {{"database.json", Text(SavedPlayer())}, {"inventory.json", SavedInventory()}, {"mpadata.json", SavedMap()},
-            {"seize.json", SavedSeize()}},
+        {{"database.json", RecordText(SavedPlayer())}, {"inventory.json", SavedInventory()},
+            {"mpadata.json", SavedMap()}, {"seize.json", SavedSeize()}},
         [](LoadedGame& g) {
             EXPECT_TRUE(
                 g.h.log().Contains("Fault in a handler of the delegate slot 'HpBar.setHpValue': the HP bar broke"));
@@ -414,7 +406,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_FALSE(fs::exists(g.File("database.json.bad")));
         },
         true},
-    {"UnusableStarHpBankStateAndDefence", {{"database.json", Text(Edited([](JsonData& d) {
+    {"UnusableStarHpBankStateAndDefence", {{"database.json", RecordText(Edited([](JsonData& d) {
                                                 d.starHP = 0.0f;
                                                 d.bankState = 7;
                                                 d.defenceCount = -1;
@@ -427,7 +419,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("bankState 7"));
             EXPECT_TRUE(g.h.log().Contains("defenceCount -1"));
         }},
-    {"NegativeStarHpAndBankState", {{"database.json", Text(Edited([](JsonData& d) {
+    {"NegativeStarHpAndBankState", {{"database.json", RecordText(Edited([](JsonData& d) {
                                          d.starHP = -5.0f;
                                          d.bankState = -200;
                                      }))}},
@@ -436,7 +428,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(g.data().bankState, 0);
             EXPECT_EQ(g.data().defenceCount, 3);
         }},
-    {"SmallestUsableValuesAreKept", {{"database.json", Text(Edited([](JsonData& d) {
+    {"SmallestUsableValuesAreKept", {{"database.json", RecordText(Edited([](JsonData& d) {
                                           d.starHP = 0.5f;
                                           d.bankState = 0;
                                           d.defenceCount = 0;
@@ -447,7 +439,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(g.data().defenceCount, 0);
             EXPECT_FALSE(g.h.log().Contains("is not usable"));
         }},
-    {"UnusableUpgradeRows", {{"database.json", Text(Edited([](JsonData& d) {
+    {"UnusableUpgradeRows", {{"database.json", RecordText(Edited([](JsonData& d) {
                                   d.upgradeTM[2].upgradeModelData = {{"a", 0, 900, 0.5f}, {"b", 2, -1, 0.5f},
                                       {"c", 2, 0, -0.5f}, {"d", -3, 900, 1.0f}};
                               }))}},
@@ -479,7 +471,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(fs::exists(g.File("database.json.bad")));
         }},
     {"UnknownItemAndSlotsOutsideTheGrid",
-        {{"database.json", Text(SavedPlayer())},
+        {{"database.json", RecordText(SavedPlayer())},
             {"inventory.json",
                 R"({"invenItemID": ["iron", "unobtainium", "copper", "copper", "iron"],
                     "invenArrayNumber": [1, 3, 100000, -1, 4], "invenItemNumber": [5, 1, 2, 2, 0]})"}},
@@ -497,7 +489,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("100000"));
         }},
     {"ABadElementDropsItsWholeEntryFromEveryList",
-        {{"database.json", Text(SavedPlayer())}, {"inventory.json", kBadInventoryElements}},
+        {{"database.json", RecordText(SavedPlayer())}, {"inventory.json", kBadInventoryElements}},
         [](LoadedGame& g) {
             ExpectOnlySlot(g, 1, "iron", 5);
             EXPECT_EQ(g.h.log().Count("dropped from every list"), 3);
@@ -506,7 +498,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("invenItemNumber[3]: expected a 32-bit integer, found number; entry 3"));
         }},
     {"ABadElementWithAWholeBackupTakesTheBackupsLists",
-        {{"database.json", Text(SavedPlayer())}, {"inventory.json", kBadInventoryElements},
+        {{"database.json", RecordText(SavedPlayer())}, {"inventory.json", kBadInventoryElements},
             {"inventory.json.bak", SavedInventory()}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.SlotItem(2), "iron");
@@ -516,7 +508,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("took every list from inventory.json.bak"));
         }},
     {"AnUnknownItemIdWithAWholeBackupTakesTheBackupsLists",
-        {{"database.json", Text(SavedPlayer())},
+        {{"database.json", RecordText(SavedPlayer())},
             {"inventory.json",
                 R"({"invenItemID": ["iron", "circuitOboard"], "invenArrayNumber": [2, 0], "invenItemNumber": [9, 3]})"},
             {"inventory.json.bak", SavedInventory()}},
@@ -527,7 +519,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("inventory.json: invenItemID[1]: no catalogue item 'circuitOboard'"));
         }},
     {"AByteOrderMarkIsLoggedAndTheBackupsListsTaken",
-        {{"database.json", Text(SavedPlayer())},
+        {{"database.json", RecordText(SavedPlayer())},
             {"inventory.json",
                 "\xEF\xBB\xBF{\"invenItemID\": [\"ruby\"], \"invenArrayNumber\": [4], \"invenItemNumber\": [2]}"},
             {"inventory.json.bak", SavedInventory()}},
@@ -537,7 +529,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("starts with a byte order mark"));
         }},
     {"ADamagedBankIsMendedAtTheStart",
-        {{"database.json", Text(SavedPlayer())}, {"bank.json", "{\"invenItemID\": [\"ir"},
+        {{"database.json", RecordText(SavedPlayer())}, {"bank.json", "{\"invenItemID\": [\"ir"},
             {"bank.json.bak", SavedInventory()}},
         [](LoadedGame& g) {
             EXPECT_EQ(ReadText(g.File("bank.json")), SavedInventory());
@@ -545,7 +537,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(g.SlotItem(2), "") << "the bank's entries are not the player's";
         }},
     {"ABankWithADamagedFieldGetsTheBackupsListsBackInPlace",
-        {{"database.json", Text(SavedPlayer())},
+        {{"database.json", RecordText(SavedPlayer())},
             {"bank.json", R"({"invenItemID": [1], "invenArrayNumber": [0], "invenItemNumber": [4]})"},
             {"bank.json.bak", SavedInventory()}},
         [](LoadedGame& g) {
@@ -555,7 +547,7 @@ const LoadCase kLoadCases[] = {
                 R"({"invenItemID": [1], "invenArrayNumber": [0], "invenItemNumber": [4]})");
         }},
     {"AnUpgradeEntryOfAnUnknownTowerIsLoggedWhenItIsReset",
-        {{"database.json", Text(Edited([](JsonData& d) { d.upgradeTM[1].towerName = "Tesla"; }))}},
+        {{"database.json", RecordText(Edited([](JsonData& d) { d.upgradeTM[1].towerName = "Tesla"; }))}},
         [](LoadedGame& g) {
             const CreatedWeaponInfo& cannon = *g.hub().weaponItem[1];
             ASSERT_EQ(g.data().upgradeTM[1].towerName, "Cannon");
@@ -566,14 +558,14 @@ const LoadCase kLoadCases[] = {
             EXPECT_TRUE(g.h.log().Contains("the entry of tower 'Tesla' names no tower kind; its 4 row(s) are dropped"));
         }},
     {"ParallelListsOfDifferentLengths",
-        {{"database.json", Text(SavedPlayer())},
+        {{"database.json", RecordText(SavedPlayer())},
             {"inventory.json",
                 R"({"invenItemID": ["iron", "copper"], "invenArrayNumber": [1], "invenItemNumber": [5, 6, 7]})"}},
         [](LoadedGame& g) {
             EXPECT_EQ(g.SlotItem(1), "iron");
             EXPECT_EQ(g.SlotItem(0), "");
         }},
-    {"ShortUpgradeList", {{"database.json", Text(Edited([](JsonData& d) {
+    {"ShortUpgradeList", {{"database.json", RecordText(Edited([](JsonData& d) {
                                d.upgradeTM = {{"Cannon", {{"upgrade_damage", 3, 4500, 1.5f}}}};
                            }))}},
         [](LoadedGame& g) {
@@ -602,7 +594,7 @@ const LoadCase kLoadCases[] = {
             EXPECT_EQ(engine::Localization::Current().SelectedIndex(), 2);
         }},
     {"UnknownLanguageKeepsTheSelection",
-        {{"database.json", Text(Edited([](JsonData& d) { d.userLanguage = "Klingon (tlh)"; }))}},
+        {{"database.json", RecordText(Edited([](JsonData& d) { d.userLanguage = "Klingon (tlh)"; }))}},
         [](LoadedGame& g) {
             const int before = engine::Localization::Current().SelectedIndex();
             g.h.Step(2);
@@ -618,7 +610,7 @@ TEST(DataManagerLoad, ASaveAskedForDuringTheLoadWaitsForItAndLosesNothing)
 {
     support::GameHarness h;
     const fs::path folder = h.dataDir().path();
-    std::ofstream(folder / "database.json") << Text(SavedPlayer());
+    std::ofstream(folder / "database.json") << RecordText(SavedPlayer());
     std::ofstream(folder / "inventory.json") << SavedInventory();
     h.Step(); // the manager starts and begins to read "database.json"
     ASSERT_FALSE(DataManager::Instance().isLoadFinished());
@@ -640,18 +632,19 @@ TEST(DataManagerLoad, ASaveAskedForDuringTheLoadWaitsForItAndLosesNothing)
 
 TEST(DataManagerLoad, ASaveFileAboveTheSizeCapIsUnreadableAndItsBackupIsRestored)
 {
-    const std::string big = Text(Edited([](JsonData& d) { d.userLanguage = std::string(70000, 'x'); }));
+    const std::string big = RecordText(Edited([](JsonData& d) { d.userLanguage = std::string(70000, 'x'); }));
     // The cap is in force before the load starts; the settings end with the run.
-    LoadedGame g({{"database.json", big}, {"database.json.bak", Text(SavedPlayer())}}, false, [](const fs::path&) {
-        engine::Settings capped = engine::Settings::Current();
-        capped.saveFileMaxBytes = 65536;
-        engine::Settings::SetCurrent(capped);
-    });
+    LoadedGame g(
+        {{"database.json", big}, {"database.json.bak", RecordText(SavedPlayer())}}, false, [](const fs::path&) {
+            engine::Settings capped = engine::Settings::Current();
+            capped.saveFileMaxBytes = 65536;
+            engine::Settings::SetCurrent(capped);
+        });
     ASSERT_TRUE(g.isFinished);
     ExpectSavedPlayer(g);
     EXPECT_TRUE(g.h.log().Contains("more than the 65536 allowed"));
     EXPECT_EQ(ReadText(g.File("database.json.bad")), big);
-    EXPECT_EQ(ReadText(g.File("database.json")), Text(SavedPlayer()));
+    EXPECT_EQ(ReadText(g.File("database.json")), RecordText(SavedPlayer()));
 }
 
 TEST(DataManagerNewPlayer, SetsEveryNewPlayerValueAfterAShortWaitAndWritesNothing)
@@ -714,7 +707,7 @@ TEST(DataManagerUpgrades, IndexRegisterAndInitialisation)
     data.UpgradeDataRegister(4, 0, raised);
     data.UpgradeDataRegister(-1, 0, raised);
     data.UpgradeDataRegister(2, 99, raised);
-    EXPECT_EQ(Text(JsonData{.upgradeTM = data.upgradeTM}), Text(JsonData{.upgradeTM = before}))
+    EXPECT_EQ(RecordText(JsonData{.upgradeTM = data.upgradeTM}), RecordText(JsonData{.upgradeTM = before}))
         << "a tower or row outside the lists changes nothing";
 
     data.UpgradeDataRegister(2, 1, raised);
@@ -771,7 +764,7 @@ TEST(DataManagerUpgrades, CompleteUpgradesGivesEachUnusableRowItsNewPlayerValues
 TEST(DataManagerNodeWeapon, RebuildsEachSavedWeaponOnceTheLoadHasFinishedAndFadesInHalfASecondLater)
 {
     support::GameHarness h;
-    std::ofstream(h.dataDir().path() / "database.json") << Text(SavedPlayer());
+    std::ofstream(h.dataDir().path() / "database.json") << RecordText(SavedPlayer());
     std::vector<std::string> rebuilt;
     h.Hub().loadDataWeapon.Add([&](const SaveWeaponModel& weapon) {
         rebuilt.push_back(std::to_string(weapon.nodeIndex) + ":" + weapon.weaponId);

@@ -8,6 +8,7 @@
 #include "game/core/inventory/Inventory.h"
 #include "game/core/inventory/Slot.h"
 #include "support/GameHarness.h"
+#include "support/SaveText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
+
+using support::ReadText;
 
 constexpr const char* kFirstHost = "https://time-one.test/";
 constexpr const char* kSecondHost = "https://time-two.test/";
@@ -44,14 +47,6 @@ Json ReadJson(const fs::path& file)
 {
     std::ifstream in(file);
     return Json::parse(in);
-}
-
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Stores what a task gave once it ends, so a test can step frames and then look.

@@ -22,6 +22,7 @@
 #include "game/mining/UpgradeMachine.h"
 #include "game/mining/Worker.h"
 #include "support/GameHarness.h"
+#include "support/SaveText.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <RecordJson::Record R> std::string Text(R record)
-{
-    RecordJson::Report report;
-    return RecordJson::Write(record, report);
-}
-
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using support::ReadText;
+using support::RecordText;
 
 InventoryModel Stacks(const std::vector<std::tuple<std::string, int, int>>& entries)
 {
@@ -73,7 +63,7 @@ std::string SavedPlayer()
     d.stageIndex = 1;
     d.indexEnemy = 1;
     d.defenceCount = 10;
-    return Text(d);
+    return RecordText(d);
 }
 
 const std::vector<std::string> kMaterials = {"iron", "copper", "ruby", "plasma_cell"};
@@ -438,7 +428,7 @@ TEST_F(StarLabTest, TheBankSellsForFiftyThousandOnce)
 
 TEST_F(StarLabTest, TheBankGridFillsFromItsFileAndSkipsSlotsOutsideIt)
 {
-    Enter({{"bank.json", Text(Stacks({{"ruby", 2, 7}, {"iron", 45, 3}, {"copper", 39, 1}}))}});
+    Enter({{"bank.json", RecordText(Stacks({{"ruby", 2, 7}, {"iron", 45, 3}, {"copper", 39, 1}}))}});
     const Slot& two = *lab->bankInventory->slots[2];
     ASSERT_NE(two.item, nullptr);
     EXPECT_EQ(two.item->itemID, "ruby");
@@ -465,7 +455,7 @@ TEST(StarLabBankFile, AMissingOrUnreadableBankFileStartsEmptyOrComesBackFromItsB
             std::ofstream(game.dataDir() / "bank.json") << "{ not json";
         }
         if (c.file == File::UnreadableWithBackup) {
-            std::ofstream(game.dataDir() / "bank.json.bak") << Text(Stacks({{"ruby", 0, 4}}));
+            std::ofstream(game.dataDir() / "bank.json.bak") << RecordText(Stacks({{"ruby", 0, 4}}));
         }
         ASSERT_TRUE(game.RunUntilLoaded());
         game.Hub().SceneMove(Util::MoveScenes::StarLab);
@@ -495,7 +485,7 @@ TEST(StarLabBankFile, AMissingOrUnreadableBankFileStartsEmptyOrComesBackFromItsB
 
 TEST_F(StarLabTest, ASaveWhileTheBankIsReadKeepsTheStoredItems)
 {
-    const std::string stored = Text(Stacks({{"ruby", 0, 7}}));
+    const std::string stored = RecordText(Stacks({{"ruby", 0, 7}}));
     Boot({{"bank.json", stored}});
     if (!lab->isBankLoaded()) {
         EXPECT_FALSE(data().bankInventory) << "an unfilled grid is no part of the saves";
