@@ -35,14 +35,12 @@ public:
 private:
     static constexpr std::uint8_t kKnown = 1;
     static constexpr std::uint8_t kGraphic = 2;
-    static constexpr std::uint8_t kController = 4;
 
     static std::uint8_t Of(Component& c)
     {
         if ((c.layoutRoles_ & kKnown) == 0) {
             c.layoutController_ = dynamic_cast<ILayoutController*>(&c);
-            c.layoutRoles_ = static_cast<std::uint8_t>(kKnown | (dynamic_cast<Graphic*>(&c) != nullptr ? kGraphic : 0)
-                | (c.layoutController_ != nullptr ? kController : 0));
+            c.layoutRoles_ = static_cast<std::uint8_t>(kKnown | (dynamic_cast<Graphic*>(&c) != nullptr ? kGraphic : 0));
         }
         return c.layoutRoles_;
     }
